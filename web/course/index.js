@@ -1,0 +1,40 @@
+/**
+ * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
+ * glossary links ([[term]] or [[term|shown text]]).
+ *
+ * @typedef {Record<string, unknown>} Args
+ * @typedef {{type: "text", text: string}} TextBlock
+ * @typedef {{type: "figure", fig: string, args?: Args, caption?: string}} FigureBlock
+ * @typedef {{type: "anim", fig: string, steps: {args: Args, caption: string}[]}} AnimBlock
+ * @typedef {{type: "quiz", q: string, options: string[], answer: number, explain: string}} QuizBlock
+ * @typedef {{type: "measured", text: string, source?: string, refs?: string[]}} MeasuredBlock
+ * @typedef {{type: "try", label: string, stage: string, sub?: string, strategy?: string, symbol?: string}} TryBlock
+ * @typedef {{type: "checked", date: string, sources: [title: string, address: string][]}} CheckedBlock
+ * @typedef {{type: "sim", sim: string, args?: Args}} SimBlock
+ * @typedef {TextBlock | FigureBlock | AnimBlock | QuizBlock | MeasuredBlock | TryBlock | CheckedBlock | SimBlock} Block
+ */
+
+/**
+ * @typedef {object} Lesson
+ * @property {string} id The module's id, a dash and the lesson's number from 1.
+ * @property {string} title
+ * @property {number} minutes Reading time, figures and simulators included.
+ * @property {Block[]} blocks A block's position keys saved quiz answers and translations: reorder with care.
+ */
+
+/**
+ * @typedef {object} CourseModule
+ * @property {string} id "m" and two digits, as the file is named.
+ * @property {string} title
+ * @property {string[]} summary The three main points, without markup.
+ * @property {Lesson[]} lessons
+ */
+
+/**
+ * The modules in reading order: a module's position is its number.
+ * @type {CourseModule[]}
+ */
+export const MODULES = [];
+
+/** No lesson stores a "video" block: the reader builds it from the module's video script. */
+export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

@@ -1,0 +1,28 @@
+/**
+ * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
+ *
+ * @typedef {object} VideoScene
+ * @property {string} t The spoken line, also the subtitle and the transcript: no markup, numbers written as words.
+ * @property {string} [say] Another text for the speech synthesiser, never translated.
+ * @property {string} [head] The heading above the frame.
+ * @property {string} [kicker] The label of a list card.
+ * @property {string[]} [points] The items of a list card.
+ * @property {boolean} [title] The module's title card.
+ * @property {boolean} [end] The module's summary card.
+ * @property {string} [fig] A course figure, drawn with `args`.
+ * @property {Record<string, unknown>} [args]
+ * @property {{mode?: string, stage?: string, sub?: string, lesson?: string, scroll?: string}} [app] A program screen.
+ */
+
+/**
+ * @typedef {object} VideoScript
+ * @property {number[]} lessons For each scene, the number (from 1) of the lesson it belongs to.
+ * @property {VideoScene[]} scenes
+ * @property {string} [voice]
+ */
+
+/**
+ * The video scripts by module id.
+ * @type {Record<string, VideoScript>}
+ */
+export const VIDEOS = {};
