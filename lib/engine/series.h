@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace mv {
+
+/// One number per candle, oldest first. A value that is not known yet is NaN.
+using Series = std::vector<double>;
+
+/// A series that several plans read; null stands for "absent".
+using SharedSeries = std::shared_ptr<const Series>;
+
+/// One yes (1) or no (0) per candle.
+using Flags = std::vector<std::uint8_t>;
+
+inline constexpr double UNKNOWN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace mv
