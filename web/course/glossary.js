@@ -1,3 +1,6 @@
+import m00 from "./glossary/m00.js";
+import m01 from "./glossary/m01.js";
+
 /** @typedef {[term: string, definition: string]} Term */
 
 /**
@@ -5,4 +8,4 @@
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [];
+export const COURSE_TERMS = [m00, m01].flat();

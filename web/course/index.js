@@ -1,3 +1,6 @@
+import m00 from "./m00.js";
+import m01 from "./m01.js";
+
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
  * glossary links ([[term]] or [[term|shown text]]).
@@ -34,7 +37,7 @@
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [];
+export const MODULES = [m00, m01];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

@@ -1,3 +1,6 @@
+import m00 from "./videos/m00.js";
+import m01 from "./videos/m01.js";
+
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
  *
@@ -25,4 +28,4 @@
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = {};
+export const VIDEOS = { m00, m01 };
