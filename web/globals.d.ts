@@ -1,0 +1,24 @@
+// What the page's separately loaded scripts publish for one another.
+// biome-ignore-all lint/suspicious/noExplicitAny: the answers of the calculation layer are untyped JSON
+
+interface QuarvelI18n {
+  LANGS: Record<string, string>;
+  lang: string;
+  tr: (text: string) => string;
+  missing: Set<string>;
+  set: (code: string) => void;
+  ready: Promise<void>;
+}
+
+declare var QuarvelI18n: QuarvelI18n | undefined;
+
+interface Window {
+  quarvelApi: (url: string, body?: unknown, opts?: { onProgress?: (progress: any) => void }) => Promise<any>;
+  quarvelMeta?: any;
+  quarvelWork?: any;
+  quarvelScenarios?: any;
+  goWork: (stage: string, sub?: string, opts?: any) => void;
+  goTry: (stage: string, sub?: string, opts?: any) => void;
+  initCourse?: () => Promise<void>;
+  quarvelLesson?: (id: string) => void;
+}

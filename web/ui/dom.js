@@ -1,0 +1,139 @@
+// Building and finding elements. A text given to any function here reaches the document as text, never as markup.
+
+import { failureText } from "../desktop.js";
+
+/** @typedef {Node | string | number | null | undefined | false | any[]} Child Lists may nest; null and false are skipped. */
+
+/** @param {string} id */
+export const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+
+/** The input, select or button with this id. @param {string} id */
+export const field = (id) => /** @type {HTMLInputElement} */ ($(id));
+
+/** A field's value as a number; an empty field gives 0. @param {string} id */
+export const numberIn = (id) => Number(field(id).value);
+
+/** @type {(root: ParentNode, selector: string) => HTMLInputElement[]} */
+export const all = (root, selector) => /** @type {HTMLInputElement[]} */ ([...root.querySelectorAll(selector)]);
+
+/** @type {(kids: any[]) => (Node | string)[]} */
+const nodes = (kids) =>
+  kids
+    .flat(Infinity)
+    .filter((kid) => kid != null && kid !== false)
+    .map((kid) => (kid instanceof Node ? kid : String(kid)));
+
+/**
+ * Creates an element. Null and false attributes are skipped, true gives an empty attribute,
+ * "on…" sets a handler and "value" the live value (after the children, so that a select has its options).
+ * @template {keyof HTMLElementTagNameMap} Tag
+ * @param {Tag} tag
+ * @param {Record<string, any> | null} [attrs]
+ * @param {...Child} kids
+ * @returns {HTMLElementTagNameMap[Tag]}
+ */
+export function h(tag, attrs, ...kids) {
+  const element = document.createElement(tag);
+  element.append(...nodes(kids));
+  for (const [name, value] of Object.entries(attrs ?? {})) {
+    if (value == null || value === false) continue;
+    if (name === "value" || name.startsWith("on")) element[name] = value;
+    else element.setAttribute(name, value === true ? "" : value);
+  }
+  return element;
+}
+
+/** Replaces an element's content, with the children rules of `h`. @type {(element: Element, ...kids: Child[]) => void} */
+export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids));
+
+/** A table row. A cell that is already a `td` keeps its attributes. @param {Child[]} cells */
+export function row(cells, attrs = {}) {
+  return h(
+    "tr",
+    attrs,
+    cells.map((cell) => (cell instanceof HTMLTableCellElement ? cell : h("td", null, cell))),
+  );
+}
+
+/**
+ * @param {Child[]} head
+ * @param {(Child[] | HTMLTableRowElement)[]} rows each a list of cells or a ready row
+ */
+export function table(head, rows) {
+  const heads = head.map((title) => h("th", { scope: "col" }, title));
+  return h(
+    "table",
+    null,
+    row(heads),
+    rows.map((cells) => (Array.isArray(cells) ? row(cells) : cells)),
+  );
+}
+
+/** @type {(items: Child[], cls?: string) => HTMLUListElement} */
+export const list = (items, cls) =>
+  h(
+    "ul",
+    null,
+    items.map((item) => h("li", { class: cls }, item)),
+  );
+
+const BADGE_CLASSES = new Map([
+  ["❌", "b-no"],
+  ["✅", "b-ok"],
+  ["🟡", "b-mid"],
+  ["⏸", "b-mid"],
+  ["учебная", "b-learn"],
+]);
+
+/** The mark of a research verdict; any other text gives a neutral badge. @param {string} status */
+export const badge = (status) => h("span", { class: `badge ${BADGE_CLASSES.get(status) ?? ""}`.trim() }, status);
+
+/** @type {(label: Child, onclick: (event: MouseEvent) => unknown, cls?: string) => HTMLButtonElement} */
+export const button = (label, onclick, cls) => h("button", { type: "button", class: cls, onclick }, label);
+
+/** @type {(pairs: Iterable<readonly (string | number)[]>) => HTMLOptionElement[]} Each pair is a value and its text. */
+export const options = (pairs) => [...pairs].map(([value, text]) => h("option", { value }, text));
+
+/** A control under its caption. @type {(caption: Child, control: Node) => HTMLLabelElement} */
+export const labelled = (caption, control) => h("label", null, caption, control);
+
+/** A name that the user typed: it is neither translated nor read for glossary markup. @param {string} text */
+export const verbatim = (text) => h("span", { class: "notr" }, text);
+
+/**
+ * Runs a button's action: the button is disabled and reads `busy` meanwhile, and a failure goes to `errorLine`.
+ * @param {HTMLElement} control
+ * @param {{busy?: string, errorLine: HTMLElement}} how
+ * @param {(relabel: (text: string) => void) => Promise<unknown>} action may relabel the button to show its progress
+ */
+export async function runAction(control, { busy, errorLine }, action) {
+  const idle = control.textContent ?? "";
+  const hadFocus = document.activeElement === control;
+  errorLine.textContent = "";
+  setBusy(control, true, busy ?? idle);
+  try {
+    await action((text) => fill(control, text));
+  } catch (failure) {
+    errorLine.textContent = failureText(failure);
+  } finally {
+    setBusy(control, false, idle);
+    // A disabled button drops the focus, which would send a keyboard user back to the top of the page.
+    if (hadFocus && document.activeElement === document.body) control.focus({ preventScroll: true });
+  }
+}
+
+/** @type {(control: HTMLElement, busy: boolean, label: string) => void} */
+export function setBusy(control, busy, label) {
+  control.toggleAttribute("disabled", busy);
+  control.setAttribute("aria-busy", String(busy));
+  control.textContent = label;
+}
+
+/** Offers a text as a download. @type {(name: string, text: string, type: string) => void} */
+export function saveFile(name, text, type) {
+  const link = h("a", { href: URL.createObjectURL(new Blob([text], { type })), download: name });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}

@@ -1,0 +1,66 @@
+// Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
+
+/** @typedef {number | null | undefined} Figure */
+
+export const DASH = "—";
+
+export const EXN = { bybit: "Bybit", binance: "Binance", okx: "OKX" };
+
+/** @param {string} key */
+export const exchangeName = (key) => (Object.hasOwn(EXN, key) ? EXN[key] : (key ?? DASH));
+
+/** @type {(show: (x: number) => string) => (x: Figure) => string} */
+export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite(x) ? show(x) : DASH);
+
+/** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
+export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
+
+/** A value that is already in percent. @type {(x: Figure, digits: number) => string} */
+export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)} %`)(x);
+
+/** A fraction in percent, with one decimal. */
+export const pct = orDash((x) => percent(x * 100, 1));
+
+/** A fraction in whole percent. */
+export const pct0 = orDash((x) => percent(x * 100, 0));
+
+/** A change that is already in percent, with its sign. */
+export const signedPercent = orDash((x) => percent(x, 2).replace(/^(?!-)/, "+"));
+
+/** Sets the minus sign in place of every hyphen before a digit. @param {string} text */
+export const mn = (text) => text.replace(/-(?=\d)/g, "−");
+
+/** A formatter of at most this many significant digits, without grouping or an exponent. @param {number} digits */
+export function significant(digits) {
+  return orDash(new Intl.NumberFormat("en-US", { maximumSignificantDigits: digits, useGrouping: false }).format);
+}
+
+export const sig6 = significant(6);
+
+/** Four decimals, or six significant digits for a price so small that four decimals would hide it. */
+export const price = orDash((x) => (Math.abs(Number(x.toFixed(4))) >= 0.01 ? x.toFixed(4) : sig6(x)));
+
+/** @type {(x: Figure, currency: string) => string} */
+export const money = (x, currency) => orDash((v) => (currency === "BTC" ? `₿${fixed(v, 6)}` : `$${fixed(v, 2)}`))(x);
+
+/** An ISO time as YYYY-MM-DD HH:MM. @param {unknown} iso */
+export const isoMinute = (iso) => (typeof iso === "string" && iso ? iso.slice(0, 16).replace("T", " ") : DASH);
+
+/** The UTC date of unix seconds. */
+export const date = orDash((t) => new Date(t * 1000).toISOString().slice(0, 10));
+
+/** The UTC date and time of unix seconds, to the minute. */
+export const dt = orDash((t) => isoMinute(new Date(t * 1000).toISOString()));
+
+/** @param {string} text */
+export const capitalized = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+
+/** The Russian form for a count: `one` for 1 and 21, `few` for 2 to 4, else `many`. @type {<F>(n: number, one: F, few: F, many: F) => F} */
+export function plural(n, one, few, many) {
+  if (n % 100 >= 11 && n % 100 <= 14) return many;
+  if (n % 10 === 1) return one;
+  return n % 10 >= 2 && n % 10 <= 4 ? few : many;
+}
+
+/** Joins the parts that are present. @type {(separator: string, ...parts: unknown[]) => string} */
+export const joined = (separator, ...parts) => parts.filter(Boolean).join(separator);

@@ -1,0 +1,149 @@
+// Glossary markup: "[[Term|shown text]]" becomes a button that opens the term's definition, "**text**" bold.
+
+import { COURSE_TERMS } from "../course/glossary.js";
+import { fill, h } from "./dom.js";
+import { T as translate } from "./translate.js";
+
+/** @typedef {(text: string) => string} Translate */
+
+export const TERM_RE = /\[\[([^\]|]+)(?:\|([^\]]+))?\]\]/g;
+const BOLD_RE = /\*\*(.+?)\*\*/g;
+const TERMS_SKIP_IN = ".notr, script, style, textarea, select, option";
+const TERMS_PLAIN_IN = "button, label, a, summary";
+
+/** The text as it is shown, for places where a button may not stand and for search. @param {string} text */
+export const stripTerms = (text) => text.replace(BOLD_RE, "$1").replace(TERM_RE, (_, key, shown) => shown ?? key);
+
+/** @param {string} text */
+export const termKeys = (text) => [...text.matchAll(TERM_RE)].map((match) => match[1]);
+
+function termButtons(text) {
+  // Splitting by the two groups of the pattern gives: plain text, key, shown text, plain text, ...
+  const pieces = text.split(TERM_RE);
+  return pieces.flatMap((piece, i) => {
+    if (i % 3 === 0) return piece || [];
+    return i % 3 === 1
+      ? h("button", { type: "button", class: "term", "data-term": piece }, pieces[i + 1] ?? piece)
+      : [];
+  });
+}
+
+/** The nodes of a text with markup. The text needs no escaping. @type {(text: string) => (Node | string)[]} */
+export const markTerms = (text) =>
+  text.split(BOLD_RE).flatMap((piece, i) => (i % 2 ? h("b", null, termButtons(piece)) : termButtons(piece)));
+
+/** A lesson text as paragraphs (split at blank lines) and lists (lines that begin with "- "). @param {string} text */
+export function richText(text) {
+  return text.split(/\n\s*\n/).flatMap((paragraph) => {
+    const lines = paragraph.split("\n");
+    const head = lines
+      .filter((line) => !line.startsWith("- "))
+      .join(" ")
+      .trim();
+    const items = lines.filter((line) => line.startsWith("- ")).map((line) => h("li", null, markTerms(line.slice(2))));
+    return [
+      ...(head ? [h("p", { class: "plain notr" }, markTerms(head))] : []),
+      ...(items.length ? [h("ul", { class: "plain notr" }, items)] : []),
+    ];
+  });
+}
+
+/** @type {WeakMap<Element, () => void>} How to fill each term span again once the dictionary is there. */
+const refills = new WeakMap();
+
+/**
+ * A text with markup as a span. It is translated whole first, because the pieces between its buttons are no
+ * dictionary keys; the page's own translation then leaves the span alone.
+ * @param {string} text
+ * @param {Translate | null} [T] null for a text that is already translated
+ * @param {{plain?: boolean}} [how] `plain` shows the terms without buttons
+ */
+export function termNode(text, T = translate, { plain = false } = {}) {
+  const span = h("span", { class: "notr", "data-terms": true });
+  const refill = () => {
+    const shown = T ? T(text) : text;
+    fill(span, plain ? stripTerms(shown) : markTerms(shown));
+  };
+  refill();
+  if (T) refills.set(span, refill);
+  return span;
+}
+
+/** `termNode` in the interface language; safe to hand to `map`. @param {string} text */
+export const tn = (text) => termNode(text ?? "");
+
+/** Sentences joined by blanks, each translated by its own key; empty ones are skipped. @param {...unknown} texts */
+export const sentences = (...texts) =>
+  texts.filter(Boolean).flatMap((text, i) => (i ? [" ", tn(`${text}`)] : tn(`${text}`)));
+
+/** @type {(textNode: Node) => "skip" | "plain" | "mark"} */
+export function termMode({ parentElement }) {
+  if (!parentElement || parentElement.closest(TERMS_SKIP_IN)) return "skip";
+  return parentElement.closest(TERMS_PLAIN_IN) ? "plain" : "mark";
+}
+
+/** Marks up the texts under `root`, and translates again the spans made earlier. @param {Element} root */
+export function applyTermsIn(root, T = translate) {
+  for (const span of root.querySelectorAll("[data-terms]")) refills.get(span)?.();
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  const marked = [];
+  while (walker.nextNode()) {
+    const node = /** @type {Text} */ (walker.currentNode);
+    if (node.data.includes("[[") && termMode(node) !== "skip") marked.push(node);
+  }
+  for (const node of marked) node.replaceWith(termNode(node.data, T, { plain: termMode(node) === "plain" }));
+}
+
+/** Russian definitions by term. Where both glossaries have a term, the course's definition wins. */
+let definitions = new Map(COURSE_TERMS.map(([term, definition]) => [term, definition]));
+
+/** @type {Map<string, [string, string]>} */
+let translatedTerms = new Map();
+
+/**
+ * @param {object} sources
+ * @param {any[]} [sources.glossary] the program's pairs of a term and its definition
+ * @param {Record<string, any>} [sources.own] the course's terms in the interface language, as [name, definition]
+ */
+export function setTermSources({ glossary, own }) {
+  if (glossary) definitions = new Map([...glossary, ...COURSE_TERMS]);
+  if (own) translatedTerms = new Map(Object.entries(own));
+}
+
+/** Loads the course glossary's translation; without it the definitions stay Russian. @param {string} lang */
+export async function loadCourseTerms(lang) {
+  if (lang === "ru") return;
+  const translated = await import(`../course/${lang}/glossary.js`).catch(() => null);
+  setTermSources({ own: translated?.default });
+}
+
+/** @type {(key: string, T?: Translate) => [name: string, definition: string]} */
+export function lookupTerm(key, T = translate) {
+  const definition = definitions.get(key) ?? "Определение пока не добавлено в словарь.";
+  return translatedTerms.get(key) ?? [T(key), T(definition)];
+}
+
+let lookupInUse = lookupTerm;
+
+function closePopups() {
+  for (const popup of document.querySelectorAll(".termpop")) popup.remove();
+}
+
+function onPageClick({ target }) {
+  closePopups();
+  const term = target.closest?.(".term");
+  if (!term?.dataset.term) return;
+  const [name, definition] = lookupInUse(term.dataset.term);
+  term.after(h("div", { class: "termpop notr", role: "note" }, h("b", null, name), stripTerms(definition)));
+}
+
+function onPageKey({ key }) {
+  if (key === "Escape") closePopups();
+}
+
+/** Lets every term button of the page open its definition; a second call only replaces the lookup. */
+export function initTermPopups({ lookup = lookupTerm } = {}) {
+  lookupInUse = lookup;
+  document.addEventListener("click", onPageClick);
+  document.addEventListener("keydown", onPageKey);
+}
