@@ -1,0 +1,31 @@
+# The calculation layer: `mv_support`, which the shell shares, and `mv_layer`, everything above it.
+set(LIB_DIR "${PROJECT_SOURCE_DIR}/lib")
+
+# Emscripten must not see the system's include folder, so the header-only libraries are reached through links.
+set(third_party "${PROJECT_BINARY_DIR}/third-party")
+file(MAKE_DIRECTORY "${third_party}")
+foreach(library fmt nlohmann rapidjson)
+  find_file(${library}_HEADERS ${library} PATHS /usr/local/include /usr/include NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+  file(CREATE_LINK "${${library}_HEADERS}" "${third_party}/${library}" SYMBOLIC)
+endforeach()
+
+file(GLOB support_sources CONFIGURE_DEPENDS "${LIB_DIR}/support/*.cpp")
+add_library(mv_support STATIC ${support_sources})
+target_include_directories(mv_support PUBLIC "${LIB_DIR}" "${GENERATED_DIR}")
+target_include_directories(mv_support SYSTEM PUBLIC "${third_party}")
+target_compile_definitions(mv_support PUBLIC FMT_HEADER_ONLY JSON_USE_IMPLICIT_CONVERSIONS=0 JSON_NO_IO)
+
+file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS RELATIVE "${LIB_DIR}" "${LIB_DIR}/*.cpp")
+list(FILTER layer_sources EXCLUDE REGEX "^(support|wasm)/")
+list(TRANSFORM layer_sources PREPEND "${LIB_DIR}/")
+add_library(mv_layer STATIC ${layer_sources})
+target_link_libraries(mv_layer PUBLIC mv_support)
+
+if(EMSCRIPTEN)
+  target_compile_options(mv_support PUBLIC -fexceptions)
+  target_link_options(mv_support PUBLIC -fexceptions)
+  # With exceptions, a call made where something must be destroyed goes through JavaScript. These files throw nothing
+  # of their own and make such calls for every number of a candle file or an answer.
+  set_source_files_properties("${LIB_DIR}/market/candle-cache.cpp" "${LIB_DIR}/support/numbers.cpp"
+                              PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+endif()

@@ -1,0 +1,160 @@
+#include "market/data.h"
+
+#include <algorithm>
+
+#include "market/candle-cache.h"
+#include "market/download.h"
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+constexpr int kMinBars = 100;
+constexpr int kMinTail = 300;
+constexpr int kTailOverlap = 50;
+
+const CandleSize& candleSize(std::string_view tf) {
+  for (const CandleSize& size : STEP_SEC) {
+    if (size.tf == tf) return size;
+  }
+  std::vector<std::string_view> names;
+  for (const CandleSize& size : STEP_SEC) names.push_back(size.tf);
+  fail("Допустимые периоды свечи: {0}", join(names, ", "));
+}
+
+int mostBars(std::string_view tf) { return tf == "1m" ? MAX_MINUTE_BARS : MAX_BARS; }
+
+Task<CandleCache> readCache(Host& host, std::string key) {
+  const auto text = co_await host.store().load(std::move(key));
+  co_return text ? parseCache(*text) : CandleCache();
+}
+
+/// Whether the last cached candle had closed when it was downloaded. In a file that does not say, it may not have.
+bool endsFinished(const CandleCache& cache, const CandleSize& size) {
+  return cache.at && cache.bars.back().t + size.seconds <= *cache.at;
+}
+
+/// The cached candles whose prices are final.
+Candles finishedBars(CandleCache cache, const CandleSize& size, double now) {
+  if (!cache.bars.empty() && !endsFinished(cache, size)) cache.bars.pop_back();
+  return closedOnly(std::move(cache.bars), size.tf, now);
+}
+
+enum class Need {
+  nothing,
+  lastCandle,  ///< the cache is fresh, but its last candle has closed since it was stored half-finished
+  tail,
+  everything,
+};
+
+Need needOf(const CandleCache& cache, const CandleSize& size, const LoadOptions& options, double now) {
+  const bool deeper = std::ssize(cache.bars) < options.maxBars && !cache.startReached;
+  if (cache.bars.empty() || deeper) return Need::everything;
+  const double age = now - cache.bars.back().t;
+  if (options.refresh || age >= 2 * size.seconds) return Need::tail;
+  return age >= size.seconds && !endsFinished(cache, size) ? Need::lastCandle : Need::nothing;
+}
+
+int tailSize(const CandleCache& cache, const CandleSize& size, double now) {
+  const double missed = std::ceil((now - cache.bars.back().t) / size.seconds);
+  return clampToInt(missed + kTailOverlap, kMinTail, mostBars(size.tf));
+}
+
+CandleCache joined(CandleCache cache, const Candles& tail, const CandleSize& size) {
+  std::erase_if(cache.bars, [&](const Candle& bar) { return bar.t >= tail.front().t; });
+  cache.bars.insert(cache.bars.end(), tail.begin(), tail.end());
+  cache.bars = lastBars(std::move(cache.bars), mostBars(size.tf));
+  return cache;
+}
+
+/// The cache brought up to date: by its tail where that overlaps it, else by a new download.
+Task<CandleCache> updated(Host& host, SeriesId series, CandleCache cache, Need need, int maxBars) {
+  if (need != Need::everything) {
+    const int count = tailSize(cache, series.size, host.nowSec());
+    const CandleCache tail = co_await downloadCandles(host, series, count);
+    if (!tail.bars.empty() && tail.bars.front().t <= cache.bars.back().t) {
+      cache.at = tail.at;
+      co_return joined(std::move(cache), tail.bars, series.size);
+    }
+  }
+  const int count = std::max(maxBars, static_cast<int>(cache.bars.size()));
+  co_return co_await downloadCandles(host, series, count);
+}
+
+}  // namespace
+
+int stepSec(std::string_view tf) { return candleSize(tf).seconds; }
+
+bool isTicker(std::string_view symbol) {
+  const auto allowed = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  return symbol.size() >= 2 && symbol.size() <= 15 && std::all_of(symbol.begin(), symbol.end(), allowed);
+}
+
+std::string SeriesId::cacheKey() const {
+  return fill("cache/{0}{1}_{2}_{3}.json", exchangeId(exchange), market == Market::linear ? "-linear" : "", symbol,
+              size.tf);
+}
+
+SeriesId validate(std::string_view symbol, std::string_view tf, std::string_view exchange, Market market) {
+  const Exchange known = exchangeOf(exchange);
+  if (!isTicker(symbol)) fail("Некорректный тикер");
+  return {known, market, std::string(symbol), candleSize(tf)};
+}
+
+int clampBars(const Json& count, std::string_view tf) {
+  const double rounded = roundHalfUp(numberOr(count, DEFAULT_BARS));
+  return std::isfinite(rounded) ? clampToInt(rounded, kMinBars, mostBars(tf)) : DEFAULT_BARS;
+}
+
+Candles dedupe(Candles bars) {
+  size_t kept = 0;
+  for (const Candle& bar : bars) {
+    if (kept == 0 || bar.t > bars[kept - 1].t) {
+      bars[kept++] = bar;
+    } else if (bar.t == bars[kept - 1].t) {
+      bars[kept - 1] = bar;
+    }
+  }
+  bars.resize(kept);
+  return bars;
+}
+
+Candles closedOnly(Candles bars, std::string_view tf, double nowSec) {
+  const int step = stepSec(tf);
+  std::erase_if(bars, [&](const Candle& bar) { return bar.t + step > nowSec; });
+  return bars;
+}
+
+Candles lastBars(Candles bars, int count) {
+  if (std::ssize(bars) > count) bars.erase(bars.begin(), bars.end() - count);
+  return bars;
+}
+
+Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options) {
+  const SeriesId series = validate(symbol, tf, options.exchange, options.market);
+  options.maxBars = std::clamp(options.maxBars, kMinBars, mostBars(tf));
+  CandleCache cache = co_await readCache(host, series.cacheKey());
+  if (options.cacheOnly && cache.bars.empty()) {
+    fail("Свечей {0} ({1}, {2}) нет на этом устройстве: пересчитать попытку нельзя, проверьте идею заново", symbol, tf,
+         options.exchange);
+  }
+
+  const Need need = options.cacheOnly ? Need::nothing : needOf(cache, series.size, options, host.nowSec());
+  if (need != Need::nothing) {
+    try {
+      cache = co_await updated(host, series, cache, need, options.maxBars);
+      if (!cache.bars.empty()) co_await host.store().save(series.cacheKey(), cacheText(cache));
+    } catch (const Error&) {
+      // Offline, a fresh cache still answers: it only goes without its half-finished candle.
+      if (need != Need::lastCandle) throw;
+    }
+  }
+  co_return lastBars(finishedBars(std::move(cache), series.size, host.nowSec()), options.maxBars);
+}
+
+Task<bool> cacheStartReached(Host& host, std::string symbol, std::string tf, std::string exchange, Market market) {
+  const CandleCache cache = co_await readCache(host, validate(symbol, tf, exchange, market).cacheKey());
+  co_return cache.startReached;
+}
+
+}  // namespace mv

@@ -1,0 +1,99 @@
+#include "market/download.h"
+
+#include <algorithm>
+
+#include "config.h"
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+/// How an exchange serves history, backwards in time.
+struct Paging {
+  std::string url;            ///< of the newest page
+  std::string_view olderKey;  ///< the query key that asks for an older page
+  int olderOffsetMs = -1;     ///< its value, counted from the oldest row seen
+  size_t pageSize = 1000;
+  bool newestFirst = true;
+  size_t volumeField = 5;
+  int pauseMs = 0;
+};
+
+Paging pagingOf(const SeriesId& series) {
+  namespace hosts = config::exchangeHosts;
+  const bool linear = series.market == Market::linear;
+  const std::string_view interval = series.size.interval[static_cast<size_t>(series.exchange)];
+  switch (series.exchange) {
+    case Exchange::bybit:
+      return {.url = exchangeUrl(hosts::bybit, fill("/v5/market/kline?category={0}&symbol={1}&interval={2}&limit=1000",
+                                                    linear ? "linear" : "spot", series.symbol, interval)),
+              .olderKey = "end"};
+    case Exchange::binance:
+      return {.url = exchangeUrl(linear ? hosts::binanceUsdFutures : hosts::binanceSpot,
+                                 fill("{0}/klines?symbol={1}&interval={2}&limit=1000", linear ? "/fapi/v1" : "/api/v3",
+                                      series.symbol, interval)),
+              .olderKey = "endTime",
+              .newestFirst = false};
+    case Exchange::okx: break;
+  }
+  // OKX counts a perpetual's plain volume in contracts, and serves at most 20 history requests in two seconds.
+  return {.url = exchangeUrl(hosts::okx, fill("/api/v5/market/history-candles?instId={0}&bar={1}&limit=100",
+                                              okxInst(series.symbol, series.market), interval)),
+          .olderKey = "after",
+          .olderOffsetMs = 0,
+          .pageSize = 100,
+          .volumeField = linear ? 6U : 5U,
+          .pauseMs = 110};
+}
+
+const Json& rowsOf(const Json& answer, const SeriesId& series) {
+  switch (series.exchange) {
+    case Exchange::bybit: return member(bybitResult(answer), "list");
+    case Exchange::binance: return binanceRows(answer);
+    case Exchange::okx: break;
+  }
+  return okxData(answer, okxInst(series.symbol, series.market));
+}
+
+Candle candleOf(const Json& row, size_t volumeField) {
+  const auto field = [&](size_t index) { return numberOr(element(row, index), kNaN); };
+  return {.t = field(0) / 1000, .o = field(1), .h = field(2), .l = field(3), .c = field(4), .v = field(volumeField)};
+}
+
+/// A page's candles, newest first.
+Candles pageOf(const Json& rows, const Paging& paging) {
+  Candles page;
+  for (const Json& row : elements(rows)) page.push_back(candleOf(row, paging.volumeField));
+  if (!rows.is_array() || !std::all_of(page.begin(), page.end(), isSound)) {
+    fail("Биржа вернула свечи с невозможными значениями: попробуйте позже или выберите другую биржу");
+  }
+  if (!paging.newestFirst) std::reverse(page.begin(), page.end());
+  return page;
+}
+
+}  // namespace
+
+Task<CandleCache> downloadCandles(Host& host, SeriesId series, int maxBars) {
+  const Paging paging = pagingOf(series);
+  CandleCache history{.at = host.nowSec()};
+  Candles& bars = history.bars;
+  std::string url = paging.url;
+  while (true) {
+    const Json answer = co_await getJson(host, url);
+    const Candles page = pageOf(rowsOf(answer, series), paging);
+    bars.insert(bars.end(), page.begin(), page.end());
+    history.startReached = page.size() < paging.pageSize;
+    if (history.startReached || std::ssize(bars) >= maxBars) break;
+
+    url = fill("{0}&{1}={2}", paging.url, paging.olderKey, roundHalfUp(bars.back().t * 1000) + paging.olderOffsetMs);
+    if (paging.pauseMs > 0) co_await host.sleep(paging.pauseMs);
+  }
+  std::reverse(bars.begin(), bars.end());
+  bars = dedupe(std::move(bars));
+  // A history whose beginning is cut off here must not pass for a whole one when more is asked for later.
+  if (std::ssize(bars) > maxBars) history.startReached = false;
+  bars = lastBars(std::move(bars), maxBars);
+  co_return history;
+}
+
+}  // namespace mv

@@ -1,0 +1,109 @@
+#include "market/exchanges.h"
+
+#include <algorithm>
+
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+constexpr int kAttempts = 3;
+constexpr int kRetryStepMs = 1500;
+constexpr int kAttemptTimeoutMs = 15'000;
+constexpr int kSingleTimeoutMs = 20'000;
+constexpr std::string_view kUnexpected = "неожиданный ответ";
+
+bool blockedInBrowser(const Host& host, std::string_view url) {
+  const auto pieces = split(url, '/');
+  return !host.nativeNetwork() && pieces.size() > 2 && pieces[2].find("binance") != std::string_view::npos;
+}
+
+Json bodyOf(const HttpResponse& response) {
+  if (!response.ok()) fail("Биржа вернула HTTP {0}", response.status);
+  auto body = parseJson(response.body);
+  if (!body) fail("Биржа вернула ответ, который не удалось прочитать");
+  return std::move(*body);
+}
+
+bool isBusyStatus(int status) { return status == 429 || status >= 500; }
+
+bool isBusyBody(const Json& body) {
+  const Json& retCode = member(body, "retCode");
+  return retCode == 10006 || retCode == 10016 || isText(member(body, "code"), "50011");
+}
+
+}  // namespace
+
+std::optional<Exchange> findExchange(std::string_view id) {
+  const auto index = std::find(EXCHANGES.begin(), EXCHANGES.end(), id) - EXCHANGES.begin();
+  if (index == std::ssize(EXCHANGES)) return std::nullopt;
+  return static_cast<Exchange>(index);
+}
+
+Exchange exchangeOf(std::string_view id) {
+  const auto exchange = findExchange(id);
+  if (!exchange) fail("Допустимые биржи: {0}", join(EXCHANGES, ", "));
+  return *exchange;
+}
+
+std::string_view exchangeId(Exchange exchange) { return EXCHANGES[static_cast<size_t>(exchange)]; }
+
+std::string exchangeName(std::string_view id) {
+  const auto exchange = findExchange(id);
+  return std::string(exchange ? EXCHANGE_NAMES[static_cast<size_t>(*exchange)] : id);
+}
+
+std::string exchangeUrl(std::string_view host, std::string_view pathAndQuery) {
+  return fill("https://{0}{1}", host, pathAndQuery);
+}
+
+std::string okxInst(std::string_view symbol, Market market) {
+  const std::string_view quote = symbol.ends_with("USDT") ? "USDT" : "BTC";
+  const bool plain = symbol.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string_view::npos;
+  if (!plain || !symbol.ends_with(quote) || symbol == quote) fail("OKX: пара должна быть к USDT или к BTC");
+  if (market == Market::linear && quote != "USDT") fail("Бессрочные фьючерсы — только к USDT");
+  symbol.remove_suffix(quote.size());
+  return fill("{0}-{1}{2}", symbol, quote, market == Market::linear ? "-SWAP" : "");
+}
+
+Task<Json> getJson(Host& host, std::string url) {
+  if (blockedInBrowser(host, url)) fail(BROWSER_BLOCKED);
+  for (int attempt = 1; attempt < kAttempts; ++attempt) {
+    std::optional<HttpResponse> response;
+    try {
+      response = co_await host.netFetch(url, kAttemptTimeoutMs);
+    } catch (const Error&) {
+      response.reset();  // no answer counts as busy; only the last attempt's failure is reported
+    }
+    if (response && !isBusyStatus(response->status)) {
+      Json body = bodyOf(*response);
+      if (!isBusyBody(body)) co_return body;
+    }
+    co_await host.sleep(kRetryStepMs * attempt);
+  }
+  co_return bodyOf(co_await host.netFetch(url, kAttemptTimeoutMs));
+}
+
+Task<Json> getJsonOnce(Host& host, std::string url) {
+  if (blockedInBrowser(host, url)) fail(BROWSER_BLOCKED);
+  co_return bodyOf(co_await host.netFetch(std::move(url), kSingleTimeoutMs));
+}
+
+const Json& bybitResult(const Json& answer) {
+  if (!(member(answer, "retCode") == 0)) fail("Bybit: {0}", textOr(member(answer, "retMsg"), kUnexpected));
+  return member(answer, "result");
+}
+
+const Json& binanceRows(const Json& answer) {
+  if (!answer.is_array()) fail("Binance: {0}", textOr(member(answer, "msg"), kUnexpected));
+  return answer;
+}
+
+const Json& okxData(const Json& answer, std::string_view instrument) {
+  if (isText(member(answer, "code"), "0")) return member(answer, "data");
+  const std::string message = textOr(member(answer, "msg"), kUnexpected);
+  if (instrument.empty()) fail("OKX: {0}", message);
+  fail("OKX ({0}): {1}", instrument, message);
+}
+
+}  // namespace mv

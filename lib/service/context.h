@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "support/host.h"
+
+namespace mv {
+
+/// Reports how far a long calculation has come.
+using Progress = std::function<void(int done, int total)>;
+
+/// What a request's handler works with. It is passed by value; what it refers to lives as long as the `Service`.
+struct Context {
+  Host& host;
+  Progress progress;  ///< always callable
+};
+
+/// Answers one route. The body is always an object, but nothing is known of its members.
+using Handler = Task<Json> (*)(Context context, Json body);
+
+}  // namespace mv

@@ -1,0 +1,60 @@
+#include "service/service.h"
+
+#include "service/device.h"
+#include "service/pair-lists.h"
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+struct Route {
+  std::string_view key;
+  Handler handler;
+};
+
+constexpr Route ROUTES[] = {
+    {"GET api/pairs", runPairs},
+};
+
+/// Routes about this device itself. Unlike the others they are matched exactly as received.
+constexpr Route DEVICE[] = {
+    {"POST device/clear", runClear},
+};
+
+Handler findIn(std::span<const Route> routes, std::string_view method, std::string_view url) {
+  const std::string key = fill("{0} {1}", method, url);
+  for (const Route& route : routes) {
+    if (route.key == key) return route.handler;
+  }
+  return nullptr;
+}
+
+Handler findRoute(std::string_view method, std::string_view url) {
+  return findIn(ROUTES, method, url.starts_with('/') ? url.substr(1) : url);
+}
+
+}  // namespace
+
+Service::Service(Host& host) : host_(host) {}
+
+Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
+  Handler handler = findIn(DEVICE, method, url);
+  if (!handler) handler = findRoute(method, url);
+  if (!handler) fail("Не найдено");
+  if (!body.is_object()) body = Json::object();
+  if (!progress) progress = [](int, int) {};
+
+  Json answer = co_await handler({host_, std::move(progress)}, std::move(body));
+  co_await host_.store().flush();
+  co_return answer;
+}
+
+bool hasRoute(std::string_view method, std::string_view url) { return findRoute(method, url) != nullptr; }
+
+std::vector<std::string> routeKeys() {
+  std::vector<std::string> keys;
+  for (const Route& route : ROUTES) keys.emplace_back(route.key);
+  return keys;
+}
+
+}  // namespace mv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/store.h"
+#include "support/task.h"
+
+namespace mv {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  int timeoutMs = 20'000;
+};
+
+struct HttpResponse {
+  int status = 0;
+  std::string body;
+
+  bool ok() const { return status >= 200 && status <= 299; }
+};
+
+/// All that the calculation layer knows of the world: store, network, clock, timers and chance.
+/// It outlives every task that uses it.
+class Host {
+ public:
+  using TimerId = int;
+
+  virtual ~Host() = default;
+
+  void useStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+  Store& store() const;
+
+  /// Reads market data; on the desktop this is the shell's allow-listed read. Any status is an answer; getting none
+  /// throws an `Error`.
+  virtual Task<HttpResponse> netFetch(std::string url, int timeoutMs) = 0;
+  /// Whether `netFetch` is the shell's, and so free of a browser's cross-origin rules.
+  virtual bool nativeNetwork() const = 0;
+  /// A request by the web view's own network access, for cloud sync. Fails like `netFetch`.
+  virtual Task<HttpResponse> webFetch(HttpRequest request) = 0;
+  /// What this device presents to the maker's services. It must reach no log, record or message.
+  virtual Task<std::optional<std::string>> deviceToken() = 0;
+
+  virtual double nowMs() const = 0;
+  double nowSec() const { return nowMs() / 1000; }
+
+  virtual TimerId setTimeout(double ms, std::function<void()> action) = 0;
+  virtual void clearTimeout(TimerId id) = 0;
+  Task<> sleep(double ms);
+
+  /// A number from 0 up to 1, for ids. Calculations use a seeded generator instead.
+  virtual double random() = 0;
+
+  /// Sends `{event, state}` to the page.
+  virtual void emit(std::string_view event, const Json& state) = 0;
+
+ private:
+  std::unique_ptr<Store> store_;
+};
+
+}  // namespace mv

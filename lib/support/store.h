@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/json.h"
+#include "support/task.h"
+
+namespace mv {
+
+/// Where the calculation layer keeps things. A key is a path in the data folder; the back ends are in records/store.h.
+///
+/// Small records are held in memory, read and changed at once, and written in the background in the order of the
+/// changes. Big records (the candle caches) are texts, read and written on demand. One log is only appended to.
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  /// A small record, or `absent()`. The reference holds until that record changes: do not keep it across a wait.
+  virtual const Json& get(std::string_view key) const = 0;
+  virtual void set(const std::string& key, Json value, Layout layout = Layout::compact) = 0;
+  /// Adds items to an array record (anything else counts as empty) without writing its older items out again.
+  virtual void extend(const std::string& key, std::vector<Json> items, Layout layout = Layout::compact) = 0;
+  /// Changes with every `set` of the key but not with `extend`: while it stands, what was derived from the record's
+  /// earlier items is still true.
+  virtual uint64_t revision(std::string_view key) const = 0;
+  virtual std::vector<std::string> keys() const = 0;
+  /// Calls `listener` with the key after every `set` and `extend`. There is one listener at a time.
+  virtual void onChange(std::function<void(const std::string& key)> listener) = 0;
+  /// Waits for the writes queued so far; a write that failed is thrown, once.
+  virtual Task<> flush() = 0;
+
+  virtual Task<std::optional<std::string>> load(std::string key) = 0;
+  virtual Task<> save(std::string key, std::string text) = 0;
+  virtual Task<> clearCandles() = 0;
+
+  /// Only the desktop store keeps the log.
+  virtual bool canAppend() const = 0;
+  virtual Task<> append(std::string key, std::string line) = 0;
+  /// The log's last line with its line feed.
+  virtual std::optional<std::string> text(std::string_view key) const = 0;
+};
+
+inline constexpr char kPaperLogKey[] = "paper-log.jsonl";
+
+}  // namespace mv
