@@ -1,0 +1,91 @@
+// Risk and ruin. A bet is won with chance `p`, pays `b` times its stake, and stakes the fraction `f` of capital.
+
+import { compound, correlation, last, mean, quantile, rng, times } from "./maths.js";
+
+export { correlation, rng };
+
+/** A standard normal draw (Box-Muller). @param {() => number} random */
+export function gauss(random) {
+  let u = 0;
+  while (u === 0) u = random();
+  return Math.sqrt(-2 * Math.log(u)) * Math.cos(2 * Math.PI * random());
+}
+
+/** The fraction that grows capital fastest. @param {number} p @param {number} b */
+export const kelly = (p, b) => p - (1 - p) / b;
+
+/** Expected log growth per bet. @param {number} p @param {number} b @param {number} f */
+export const growthRate = (p, b, f) => p * Math.log(1 + f * b) + (1 - p) * Math.log(Math.max(1e-12, 1 - f));
+
+/** Many players of one game; `paths` in the answer holds the first `keep` of them. */
+export function simulateBets({
+  p = 0.5,
+  b = 1.2,
+  f = 0.05,
+  trades = 200,
+  paths = 1000,
+  ruinAt = 0.1,
+  seed = 1,
+  keep = 60,
+} = {}) {
+  const random = rng(seed);
+  const curves = times(paths, () => {
+    const curve = [1];
+    for (let trade = 0; trade < trades; trade++) {
+      // A ruined player still draws, so that every fraction meets the same wins and losses.
+      const factor = random() < p ? 1 + f * b : 1 - f;
+      curve.push(curve[trade] < ruinAt ? curve[trade] : curve[trade] * factor);
+    }
+    return curve;
+  });
+  const finals = curves.map(last);
+  const worstFalls = curves.map((curve) => drawdowns(curve).worst);
+  return {
+    paths: curves.slice(0, keep),
+    finals,
+    ruinProb: mean(finals.map((final) => Number(final < ruinAt))),
+    doubleProb: mean(finals.map((final) => Number(final >= 2))),
+    median: quantile(finals, 0.5),
+    p10: quantile(finals, 0.1),
+    p90: quantile(finals, 0.9),
+    medianDD: quantile(worstFalls, 0.5),
+  };
+}
+
+/** @param {number} mu @param {number} sigma @param {number} leverage */
+export const leveredGrowth = (mu, sigma, leverage) => leverage * mu - (leverage * sigma) ** 2 / 2;
+
+/** @param {number} mu @param {number} sigma */
+export const bestLeverage = (mu, sigma) => mu / sigma ** 2;
+
+/** @param {number[]} closes */
+export const returns = (closes) => closes.slice(1).map((close, i) => close / closes[i] - 1);
+
+/** Constant leverage, rebalanced daily, without fees or funding. @param {number[]} closes @param {number} leverage */
+export const leveredHistory = (closes, leverage) => compound(returns(closes).map((r) => Math.max(0, 1 + leverage * r)));
+
+/** `longest` is the most days from a peak to the next one, or to the end. @param {number[]} eq */
+export function drawdowns(eq) {
+  let [peakDay, worst, longest] = [0, 0, 0];
+  const dd = eq.map((value, day) => {
+    longest = Math.max(longest, day - peakDay);
+    if (value >= eq[peakDay]) peakDay = day;
+    const fall = value / eq[peakDay] - 1;
+    worst = Math.min(worst, fall);
+    return fall;
+  });
+  return { dd, worst, longest };
+}
+
+/** @param {number} drawdown a negative fraction */
+export const recoveryNeeded = (drawdown) => 1 / (1 + drawdown) - 1;
+
+/**
+ * The position that loses the given share of equity at its stop.
+ * @param {{equity: number, riskPct: number, entry: number, stop: number}} trade `riskPct` is a fraction here
+ */
+export function positionSize({ equity, riskPct, entry, stop }) {
+  const risk = equity * riskPct;
+  const units = entry === stop ? 0 : risk / Math.abs(entry - stop);
+  return { units, notional: units * entry, risk, share: (units * entry) / equity };
+}
