@@ -22,7 +22,7 @@ add_library(mv_layer STATIC ${layer_sources})
 target_link_libraries(mv_layer PUBLIC mv_support)
 
 if(EMSCRIPTEN)
-  target_compile_options(mv_support PUBLIC -fexceptions)
+  target_compile_options(mv_support PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option)
   target_link_options(mv_support PUBLIC -fexceptions)
   # With exceptions, a call made where something must be destroyed goes through JavaScript. These files throw nothing
   # of their own and make such calls for every number of a candle file or an answer.

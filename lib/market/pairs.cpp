@@ -80,8 +80,8 @@ Candles synthesize(CandleSpan coin, CandleSpan btc) {
   return ratios;
 }
 
-Task<Series> loadSeries(Host& host, std::string symbol, std::string tf, LoadOptions options) {
-  Series series{.info = parseSymbol(symbol)};
+Task<PairSeries> loadSeries(Host& host, std::string symbol, std::string tf, LoadOptions options) {
+  PairSeries series{.info = parseSymbol(symbol)};
   if (!series.info.synthetic()) {
     series.bars = co_await loadCandles(host, series.info.symbol, tf, options);
     co_return series;
