@@ -1,0 +1,83 @@
+// The page's one road to the calculation layer, which runs in a worker and answers by message.
+
+import { isDesktop, serveWorker } from "../desktop.js";
+
+/** @typedef {{onProgress?: (progress: {done: number, total: number}) => void}} CallOptions */
+
+const START_TIMEOUT_MS = 8000;
+
+/** @type {Worker | null} */
+let worker = null;
+let workerSeq = 0;
+/** @type {Map<number, CallOptions & {ok: (data: any) => void, fail: (error: Error) => void}>} */
+const workerWaiting = new Map();
+
+/**
+ * Asks a route of the calculation layer; a body makes it a POST. A failure's message is meant for the user.
+ * @param {string} url the route without a leading slash, such as "api/test"
+ * @param {unknown} [body]
+ * @param {CallOptions} [opts]
+ * @returns {Promise<any>}
+ */
+export function api(url, body, opts) {
+  return new Promise((ok, fail) => {
+    if (!worker) throw new Error("Рабочий режим здесь пока недоступен");
+    const id = ++workerSeq;
+    worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body });
+    workerWaiting.set(id, { ok, fail, onProgress: opts?.onProgress });
+  });
+}
+
+/** Whether the calculation layer runs in a worker of this window. */
+export const hasWorker = () => worker !== null;
+
+function onMessage({ data: message }) {
+  if (message.event === "cloud") window.dispatchEvent(new CustomEvent("quarvel-cloud", { detail: message.state }));
+  const call = workerWaiting.get(message.id);
+  if (!call) return;
+  if (message.progress) return call.onProgress?.(message.progress);
+  workerWaiting.delete(message.id);
+  if ("error" in message) call.fail(new Error(message.error));
+  else call.ok(message.data);
+}
+
+/** @param {string} [reason] */
+function failWaiting(reason) {
+  for (const call of workerWaiting.values()) call.fail(new Error(`Рабочий поток остановился: ${reason || "ошибка"}`));
+  workerWaiting.clear();
+}
+
+function startWorker() {
+  worker = new Worker(isDesktop ? "worker.js?desktop=1" : "worker.js", { type: "module" });
+  if (isDesktop) serveWorker(worker);
+  worker.addEventListener("message", onMessage);
+  worker.addEventListener("error", (event) => failWaiting(event.message));
+}
+
+/** Starts the worker and gives its meta payload; gives null, and leaves no worker, when it does not answer in time. */
+export async function connect() {
+  const timer = setTimeout(() => failWaiting("нет ответа"), START_TIMEOUT_MS);
+  try {
+    startWorker();
+    return await api("api/meta");
+  } catch (failure) {
+    console.warn("calculation layer:", failure.message);
+    worker?.terminate();
+    worker = null;
+    return null;
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+/**
+ * For requests that supersede one another. Each call of the result begins a request and gives a test of whether
+ * that request is still the newest.
+ */
+export function newestOnly() {
+  let newest = 0;
+  return () => {
+    const mine = ++newest;
+    return () => mine === newest;
+  };
+}

@@ -1,0 +1,66 @@
+// What the calculation layer says about itself: coins, ideas, indicators and reference texts.
+
+/**
+ * @typedef {{key: string, label: string, def: number, min: number, max: number, float?: boolean}} ParamDef
+ *
+ * @typedef {object} Idea
+ * @property {string} key
+ * @property {string} title
+ * @property {"project" | "classic"} group
+ * @property {string} plain
+ * @property {string} source
+ * @property {string[]} refs codes of the hypotheses behind it
+ * @property {{status: string, text: string}} verdict
+ * @property {ParamDef[]} params
+ * @property {"long" | "short"} side
+ * @property {boolean} needsBtcPair
+ * @property {boolean} weights it holds a constant share of the coin instead of trading
+ * @property {object | null} spec its rules with the default parameters
+ *
+ * @typedef {object} Indicator
+ * @property {string} id
+ * @property {string} title
+ * @property {string} group
+ * @property {string} plain
+ * @property {string} use
+ * @property {ParamDef[]} params
+ * @property {{key: string, label: string}[]} outputs
+ *
+ * @typedef {object} Meta
+ * @property {string[]} symbols the working list of coins; the page adds the user's own to it
+ * @property {string[]} exchanges
+ * @property {Idea[]} strategies
+ * @property {Indicator[]} indicators
+ * @property {{id: string, title: string, status: string, area: string, plain: string, result: string, why: string}[]} catalog
+ * @property {import("./hypo.js").Hypotheses} hypotheses
+ * @property {[string, string][]} glossary
+ * @property {Record<string, string>} ops
+ * @property {Record<string, string>} priceFields
+ * @property {Record<string, string>} calendarFields
+ * @property {Record<string, string>} benchmarks
+ * @property {number} defaultBars
+ * @property {number} maxBars
+ */
+
+/** @type {Meta} Set once at start, before any stage is drawn. */
+export let meta;
+
+/** @param {Meta} payload */
+export function setMeta(payload) {
+  meta = payload;
+}
+
+/** @param {string} key */
+export const ideaOf = (key) => meta.strategies.find((idea) => idea.key === key);
+
+/** @param {string} id */
+export const indicatorOf = (id) => meta.indicators.find((indicator) => indicator.id === id);
+
+const BUILT_IN_TITLES = new Map([
+  ["custom", "Своя стратегия"],
+  ["grid", "Сетка"],
+  ["carry", "Carry"],
+]);
+
+/** The short name of a strategy; one that the program no longer has reads as its key. @param {string} key */
+export const strategyTitle = (key) => BUILT_IN_TITLES.get(key) ?? ideaOf(key)?.title ?? key;
