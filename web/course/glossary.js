@@ -1,5 +1,7 @@
 import m00 from "./glossary/m00.js";
 import m01 from "./glossary/m01.js";
+import m02 from "./glossary/m02.js";
+import m03 from "./glossary/m03.js";
 
 /** @typedef {[term: string, definition: string]} Term */
 
@@ -8,4 +10,4 @@ import m01 from "./glossary/m01.js";
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [m00, m01].flat();
+export const COURSE_TERMS = [m00, m01, m02, m03].flat();

@@ -1,5 +1,7 @@
 import m00 from "./m00.js";
 import m01 from "./m01.js";
+import m02 from "./m02.js";
+import m03 from "./m03.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -37,7 +39,7 @@ import m01 from "./m01.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01];
+export const MODULES = [m00, m01, m02, m03];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

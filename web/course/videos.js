@@ -1,5 +1,7 @@
 import m00 from "./videos/m00.js";
 import m01 from "./videos/m01.js";
+import m02 from "./videos/m02.js";
+import m03 from "./videos/m03.js";
 
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
@@ -28,4 +30,4 @@ import m01 from "./videos/m01.js";
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = { m00, m01 };
+export const VIDEOS = { m00, m01, m02, m03 };
