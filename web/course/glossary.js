@@ -2,6 +2,8 @@ import m00 from "./glossary/m00.js";
 import m01 from "./glossary/m01.js";
 import m02 from "./glossary/m02.js";
 import m03 from "./glossary/m03.js";
+import m04 from "./glossary/m04.js";
+import m05 from "./glossary/m05.js";
 
 /** @typedef {[term: string, definition: string]} Term */
 
@@ -10,4 +12,4 @@ import m03 from "./glossary/m03.js";
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [m00, m01, m02, m03].flat();
+export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05].flat();

@@ -2,6 +2,8 @@ import m00 from "./m00.js";
 import m01 from "./m01.js";
 import m02 from "./m02.js";
 import m03 from "./m03.js";
+import m04 from "./m04.js";
+import m05 from "./m05.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -39,7 +41,7 @@ import m03 from "./m03.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01, m02, m03];
+export const MODULES = [m00, m01, m02, m03, m04, m05];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

@@ -2,6 +2,8 @@ import m00 from "./videos/m00.js";
 import m01 from "./videos/m01.js";
 import m02 from "./videos/m02.js";
 import m03 from "./videos/m03.js";
+import m04 from "./videos/m04.js";
+import m05 from "./videos/m05.js";
 
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
@@ -30,4 +32,4 @@ import m03 from "./videos/m03.js";
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = { m00, m01, m02, m03 };
+export const VIDEOS = { m00, m01, m02, m03, m04, m05 };
