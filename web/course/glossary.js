@@ -4,6 +4,8 @@ import m02 from "./glossary/m02.js";
 import m03 from "./glossary/m03.js";
 import m04 from "./glossary/m04.js";
 import m05 from "./glossary/m05.js";
+import m06 from "./glossary/m06.js";
+import m07 from "./glossary/m07.js";
 
 /** @typedef {[term: string, definition: string]} Term */
 
@@ -12,4 +14,4 @@ import m05 from "./glossary/m05.js";
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05].flat();
+export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05, m06, m07].flat();

@@ -4,6 +4,8 @@ import m02 from "./m02.js";
 import m03 from "./m03.js";
 import m04 from "./m04.js";
 import m05 from "./m05.js";
+import m06 from "./m06.js";
+import m07 from "./m07.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -41,7 +43,7 @@ import m05 from "./m05.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01, m02, m03, m04, m05];
+export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

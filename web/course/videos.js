@@ -4,6 +4,8 @@ import m02 from "./videos/m02.js";
 import m03 from "./videos/m03.js";
 import m04 from "./videos/m04.js";
 import m05 from "./videos/m05.js";
+import m06 from "./videos/m06.js";
+import m07 from "./videos/m07.js";
 
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
@@ -32,4 +34,4 @@ import m05 from "./videos/m05.js";
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = { m00, m01, m02, m03, m04, m05 };
+export const VIDEOS = { m00, m01, m02, m03, m04, m05, m06, m07 };
