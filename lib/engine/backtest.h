@@ -83,6 +83,9 @@ Series holdSeries(CandleSpan bars, const Costs& costs);
 /// The running product of (1 + return), starting from 1 before the first candle.
 Series curveOf(std::span<const double> returns);
 
+/// The last value of that curve.
+double growthOf(std::span<const double> returns);
+
 /// The deepest fall from the running peak, as a fraction (0 or negative). The peak starts at the first value.
 double maxDrawdown(std::span<const double> curve);
 

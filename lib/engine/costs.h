@@ -16,6 +16,9 @@ inline constexpr std::pair<std::string_view, double> PERIODS_PER_YEAR[] = {
 /// Candles a year for a candle size; nothing for an unknown one.
 std::optional<double> periodsPerYear(std::string_view tf);
 
+/// What cash earns in one candle at a yearly rate in per cent.
+double cashBarRate(double yieldPct, double ppy);
+
 /// The execution settings of a run. `normalizeCosts` (engine/engine-json.h) reads them from a request.
 struct Costs {
   double feePct = 0.1;    ///< of the position's full size, on each side
@@ -33,7 +36,10 @@ struct Costs {
   double slippage() const { return slipPct / 100; }
 
   /// What the strategy's idle cash earns in one candle: nothing unless `cashFlat` is set.
-  double cashBar() const;
+  double cashBar() const { return cashFlat ? cashBarRate(cashYieldPct, ppy) : 0; }
+
+  /// How far the price must move against a position to liquidate it, as a fraction of the entry price.
+  double liquidationDistance() const { return 1 / leverage - maintPct / 100; }
 };
 
 /// Throws the message of the first setting that is out of bounds or not a number.

@@ -24,6 +24,10 @@ Series ema(Values x, std::size_t n);
 /// Wilder's average, seeded like `ema`.
 Series rma(Values x, std::size_t n);
 
+/// The sum of squared deviations from the mean. Two passes: a running sum of squares loses the small differences
+/// between large prices.
+double squaredDeviations(Values x);
+
 /// Population form; NaN while the window holds a NaN.
 Series rollingStd(Values x, std::size_t n);
 

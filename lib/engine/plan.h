@@ -36,6 +36,9 @@ struct Plan {
 
   std::size_t size() const { return entryOk.size(); }
 
+  /// Whether a trade can have a stop or a target.
+  bool hasLevels() const { return stopAtr > 0 || takeAtr > 0 || trailAtr > 0 || stopLv || takeLv; }
+
   /// The first candle at whose open a signal of warmed-up indicators can be executed.
   std::size_t firstTradable() const { return warmup + 1; }
 };

@@ -18,4 +18,17 @@ using Flags = std::vector<std::uint8_t>;
 
 inline constexpr double UNKNOWN = std::numeric_limits<double>::quiet_NaN();
 
+/// `size` values: NaN before index `first`, then `valueAt(i)`, called in ascending order.
+template <class ValueAt>
+Series seriesFrom(std::size_t first, std::size_t size, ValueAt valueAt) {
+  Series out(size, UNKNOWN);
+  for (std::size_t i = first; i < size; ++i) out[i] = valueAt(i);
+  return out;
+}
+
+template <class ValueAt>
+Series seriesOf(std::size_t size, ValueAt valueAt) {
+  return seriesFrom(0, size, valueAt);
+}
+
 }  // namespace mv

@@ -1,0 +1,332 @@
+#include "engine/backtest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/constant-share.h"
+#include "engine/position.h"
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+/// What a position pays for one candle, as a fraction of the stake.
+class HoldingCharge {
+ public:
+  /// A long pays the constant rate on the borrowed part only, a short on the whole position.
+  HoldingCharge(Side side, const Costs& costs)
+      : constant_(costs.carryPct / 100 * (side == Side::Short ? costs.leverage : costs.leverage - 1) / costs.ppy),
+        fundingWeight_(signOf(side) * costs.leverage) {
+    if (borrows(side, costs)) funding_ = costs.fundingBars;
+  }
+
+  /// In a candle held only in part the position may have missed the payment, so only a charge counts, no income.
+  double of(std::size_t i, bool partial) const {
+    if (i >= funding_.size() || std::isnan(funding_[i])) return constant_;
+    const double charge = funding_[i] * fundingWeight_;
+    return partial ? std::max(charge, 0.0) : charge;
+  }
+
+ private:
+  double constant_;
+  double fundingWeight_;
+  std::span<const double> funding_;
+};
+
+/// One run of a signal plan. Each step gives the return of the whole capital in its candle.
+class SignalRun {
+ public:
+  /// Closed trades go to `trades` unless it is null.
+  SignalRun(CandleSpan bars, const Plan& plan, const Costs& costs, std::vector<Trade>* trades)
+      : bars_(bars),
+        plan_(plan),
+        costs_(costs),
+        charge_(plan.side, costs),
+        cashBar_(costs.cashBar()),
+        afterFee_(std::max(1 - costs.fee() * costs.leverage, 0.0)),
+        afterSlippage_(1 - signOf(plan.side) * costs.slippage()),
+        levelsOnClose_(plan.hasLevels() && std::any_of(bars.begin(), bars.end(), std::mem_fn(&Candle::synthetic))),
+        trades_(trades) {}
+
+  /// Walks all candles and gives the final capital. Each candle's return goes to `returns` unless it is empty.
+  double walk(std::span<double> returns) {
+    double equity = 1;
+    for (std::size_t i = 0; i < bars_.size() && !ruined_; ++i) {
+      const double r = position_ ? stepHeld(i) : stepFlat(i);
+      equity *= 1 + r;
+      if (!returns.empty()) returns[i] = r;
+    }
+    return equity;
+  }
+
+  /// Adds the open trade, the counts and the state after the last candle.
+  void report(BacktestResult& result) const {
+    if (position_) {
+      result.tradeList.push_back(tradeUpTo(bars_.size() - 1));
+      result.tradeList.back().open = true;
+    }
+    result.trades = result.tradeList.size();
+    result.exposure = static_cast<double>(barsInMarket_) / static_cast<double>(bars_.size());
+    result.liquidations = liquidations_;
+    result.ruined = ruined_;
+    result.skippedEntries = skippedEntries_;
+    result.ambiguousExits = ambiguousExits_;
+    result.endState = {.held = position_.has_value(), .action = nextAction(), .barsHeld = barsHeld_, .ruined = ruined_};
+    if (position_) {
+      result.endState.entryPx = position_->entryPx();
+      result.endState.liqPx = position_->liqPx();
+    }
+  }
+
+ private:
+  // The decisions at the open of candle `i`, which also tell what will happen after the last candle.
+  bool entrySignal(std::size_t i) const { return i > 0 && plan_.entryOk[i - 1]; }
+  bool entryDue(std::size_t i) const { return entrySignal(i) && !needsFreshSignal_; }
+  bool exitForced() const { return exitPending_ || (plan_.maxBars > 0 && barsHeld_ >= plan_.maxBars); }
+  bool exitDue(std::size_t i) const {
+    return exitForced() || (plan_.mode == HoldMode::WhileTrue ? !entrySignal(i) : plan_.exitOk[i - 1]);
+  }
+
+  Action nextAction() const {
+    if (position_) return exitDue(bars_.size()) ? Action::Sell : Action::Hold;
+    return !ruined_ && entryDue(bars_.size()) ? Action::Buy : Action::Wait;
+  }
+
+  double stepFlat(std::size_t i) {
+    if (!entrySignal(i)) needsFreshSignal_ = false;
+    return entryDue(i) && enter(i) ? stepInside(i) : cashBar_;
+  }
+
+  double stepHeld(std::size_t i) { return exitDue(i) ? exitAtOpen(i) : stepInside(i); }
+
+  bool enter(std::size_t i) {
+    position_ = Position::enter(plan_, costs_, i, bars_[i].o);
+    if (!position_) {
+      ++skippedEntries_;
+      needsFreshSignal_ = true;
+      return false;
+    }
+    entry_ = i;
+    barsHeld_ = 0;
+    share_ = costs_.positionPct / 100;
+    worth_ = 1;
+    tradeGrowth_ = 1;
+    return true;
+  }
+
+  /// The rest of the candle is spent in cash; that yield belongs to the capital but not to the trade.
+  double exitAtOpen(std::size_t i) {
+    const double exitPx = bars_[i].o * afterSlippage_;
+    const double growth = position_->worthAt(exitPx) / worth_ * afterFee_;
+    if (position_->liquidatedAt(bars_[i].o) || growth <= 0) return liquidate(i);
+    const double capitalGrowth = 1 + share_ * (growth - 1);
+    tradeGrowth_ *= capitalGrowth;
+    needsFreshSignal_ = exitForced();
+    close(i, exitPx, Exit::Plain);
+    return capitalGrowth * (1 + cashBar_) - 1;
+  }
+
+  /// Liquidation is tested first: the order of prices inside a candle is unknown, so the worst one is assumed.
+  double stepInside(std::size_t i) {
+    const Candle& bar = bars_[i];
+    if (position_->liquidatedInside(bar)) return liquidate(i);
+    if (!position_->hasLevels()) return holdToClose(i);
+    if (levelsOnClose_) {
+      exitPending_ = position_->closesBeyondLevel(bar);
+      if (!exitPending_) position_->follow(bar.c);
+    } else if (const auto hit = position_->levelHitInside(bar)) {
+      return exitInside(i, *hit);
+    } else {
+      position_->follow(position_->bestPriceOf(bar));
+    }
+    return holdToClose(i);
+  }
+
+  double holdToClose(std::size_t i) {
+    const double worth = position_->worthAt(bars_[i].c);
+    const double growth = afterCosts(worth / worth_, i, /*partial=*/i == entry_);
+    if (growth <= 0) return liquidate(i);
+    const double r = account(growth);
+    if (share_ < 1) share_ = share_ * growth / (1 + r);  // floats with the price; never brought back
+    worth_ = worth;
+    ++barsHeld_;
+    return r;
+  }
+
+  double exitInside(std::size_t i, LevelHit hit) {
+    const double exitPx = hit.price * afterSlippage_;
+    const double growth = afterCosts(position_->worthAt(exitPx) / worth_ * afterFee_, i, /*partial=*/true);
+    if (growth <= 0) return liquidate(i);
+    const double r = account(growth);
+    ambiguousExits_ += hit.ambiguous;
+    needsFreshSignal_ = true;
+    close(i, exitPx, hit.ambiguous ? Exit::Ambiguous : Exit::Plain);
+    return r;
+  }
+
+  /// The stake is lost, and never more than the stake: a gap beyond the liquidation price, or costs that exceed what
+  /// is left of the margin, end here as well.
+  double liquidate(std::size_t i) {
+    const double r = account(0);
+    ++liquidations_;
+    ruined_ = costs_.positionPct >= 100;
+    needsFreshSignal_ = true;
+    close(i, position_->liqPx().value_or(bars_[i].o), Exit::Liquidation);
+    return r;
+  }
+
+  /// Takes the entry fee, on the entry candle, and the holding charge from the stake's growth in candle `i`.
+  double afterCosts(double growth, std::size_t i, bool partial) const {
+    return growth * (i == entry_ ? afterFee_ : 1) * std::max(1 - charge_.of(i, partial), 0.0);
+  }
+
+  /// Counts a candle in the market, and turns the stake's growth into the return of the whole capital.
+  double account(double growth) {
+    const double r = share_ * (growth - 1) + (1 - share_) * cashBar_;
+    tradeGrowth_ *= 1 + r;
+    ++barsInMarket_;
+    return r;
+  }
+
+  enum class Exit { Plain, Ambiguous, Liquidation };
+
+  void close(std::size_t i, double exitPx, Exit exit) {
+    if (trades_) {
+      Trade& trade = trades_->emplace_back(tradeUpTo(i));
+      trade.exitPx = exitPx;
+      trade.liquidated = exit == Exit::Liquidation;
+      trade.ambiguous = exit == Exit::Ambiguous;
+    }
+    position_.reset();
+    exitPending_ = false;
+  }
+
+  Trade tradeUpTo(std::size_t i) const {
+    return {.entry = entry_,
+            .exit = i,
+            .ret = tradeGrowth_ - 1,
+            .entryPx = position_->entryPx(),
+            .stopPx = position_->stopPx(),
+            .takePx = position_->takePx()};
+  }
+
+  const CandleSpan bars_;
+  const Plan& plan_;
+  const Costs& costs_;
+  const HoldingCharge charge_;
+  const double cashBar_;
+  const double afterFee_;       ///< the fee is taken on the whole position, so leverage multiplies it
+  const double afterSlippage_;  ///< of an exit price
+  const bool levelsOnClose_;    ///< synthetic candles have no true high and low to test a stop against
+  std::vector<Trade>* const trades_;
+
+  std::optional<Position> position_;
+  std::size_t entry_ = 0;
+  std::size_t barsHeld_ = 0;
+  double share_ = 0;        ///< of the capital, in the position
+  double worth_ = 1;        ///< of a unit of the stake at the previous close
+  double tradeGrowth_ = 1;  ///< of the whole capital since the entry
+  bool exitPending_ = false;
+  bool needsFreshSignal_ = false;  ///< the entry condition must be false on some close before the next entry
+  bool ruined_ = false;
+
+  std::size_t barsInMarket_ = 0;
+  std::size_t liquidations_ = 0;
+  std::size_t skippedEntries_ = 0;
+  std::size_t ambiguousExits_ = 0;
+};
+
+BacktestResult signalBacktest(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  BacktestResult result{.strat = Series(bars.size()), .side = plan.side, .leverage = costs.leverage};
+  SignalRun run(bars, plan, costs, &result.tradeList);
+  run.walk(result.strat);
+  run.report(result);
+  return result;
+}
+
+BacktestResult weightsBacktest(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  const auto firstSignal = std::find(plan.entryOk.begin(), plan.entryOk.end(), 1);
+  const std::size_t start = static_cast<std::size_t>(firstSignal - plan.entryOk.begin()) + 1;
+  ConstantShareRun run = runConstantShare(bars, *plan.weights, start, costs);
+  const bool started = start < bars.size();
+  const Action whenStarted = run.rebalanceDue ? Action::Rebalance : Action::Hold;
+  const Action beforeStart = start == bars.size() ? Action::Buy : Action::Wait;
+  return {.strat = std::move(run.returns),
+          .trades = run.rebalances,
+          .exposure = run.meanShare,
+          .weights = true,
+          .endState = {.held = started,
+                       .action = started ? whenStarted : beforeStart,
+                       .share = run.lastShare,
+                       .target = plan.weights->w}};
+}
+
+void checkRun(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  checkCosts(costs);
+  if (plan.weights && costs.leverage > 1) fail("Плечо к «постоянной доле» не применяется: поставьте плечо 1x");
+  if (bars.size() < MIN_BACKTEST_BARS) fail("Слишком мало свечей для проверки (нужно хотя бы 30)");
+  if (plan.size() != bars.size()) throw std::logic_error("the plan was made for other candles");
+}
+
+}  // namespace
+
+std::string_view actionName(Action action) {
+  switch (action) {
+    case Action::Wait: return "wait";
+    case Action::Buy: return "buy";
+    case Action::Hold: return "hold";
+    case Action::Sell: return "sell";
+    case Action::Rebalance: return "rebalance";
+  }
+  return {};
+}
+
+BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  checkRun(bars, plan, costs);
+  BacktestResult result = plan.weights ? weightsBacktest(bars, plan, costs) : signalBacktest(bars, plan, costs);
+  result.hold = holdSeries(bars, costs);
+  result.stratCurve = curveOf(result.strat);
+  result.holdCurve = curveOf(result.hold);
+  return result;
+}
+
+double finalEquity(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  checkRun(bars, plan, costs);
+  if (plan.weights) return growthOf(weightsBacktest(bars, plan, costs).strat);
+  return SignalRun(bars, plan, costs, nullptr).walk({});
+}
+
+Series holdSeries(CandleSpan bars, const Costs& costs) {
+  Series returns(bars.size());
+  if (bars.empty()) return returns;
+  returns[0] = bars[0].c / (bars[0].o * (1 + costs.slippage())) * (1 - costs.fee()) - 1;
+  for (std::size_t i = 1; i < bars.size(); ++i) returns[i] = bars[i].c / bars[i - 1].c - 1;
+  return returns;
+}
+
+Series curveOf(std::span<const double> returns) {
+  Series curve(returns.size());
+  double equity = 1;
+  for (std::size_t i = 0; i < returns.size(); ++i) curve[i] = equity *= 1 + returns[i];
+  return curve;
+}
+
+double growthOf(std::span<const double> returns) {
+  double equity = 1;
+  for (const double r : returns) equity *= 1 + r;
+  return equity;
+}
+
+double maxDrawdown(std::span<const double> curve) {
+  double peak = -std::numeric_limits<double>::infinity();
+  double deepest = 0;
+  for (const double value : curve) {
+    peak = std::max(peak, value);
+    deepest = std::min(deepest, value / peak - 1);
+  }
+  return deepest;
+}
+
+}  // namespace mv

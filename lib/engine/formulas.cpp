@@ -1,0 +1,250 @@
+#include "engine/formulas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace mv {
+namespace {
+
+/// An average that starts as the mean of the first `n` known values and then takes each one in with `next`.
+template <class Next>
+Series smoothed(Values x, std::size_t n, Next next) {
+  Series out(x.size(), UNKNOWN);
+  std::size_t i = 0;
+  double average = 0;
+  for (std::size_t seen = 0; i < x.size() && seen < n; ++i) {
+    if (std::isnan(x[i])) continue;
+    average += x[i];
+    if (++seen == n) out[i] = average /= static_cast<double>(n);
+  }
+  for (; i < x.size(); ++i) {
+    if (!std::isnan(x[i])) out[i] = average = next(average, x[i]);
+  }
+  return out;
+}
+
+/// Cuts the series into blocks of `n`. Any window is the end of one block and the start of the next, so two running
+/// extremes, one from each end of every block, answer all windows (van Herk; Gil and Werman).
+template <class Pick>
+Series rollingExtreme(Values x, std::size_t n, Pick pick) {
+  Series out(x.size(), UNKNOWN);
+  Series toBlockEnd(n);
+  for (std::size_t block = 0; block + n <= x.size(); block += n) {
+    const std::size_t last = block + n - 1;
+    double extreme = x[last];
+    for (std::size_t k = n; k-- > 0;) toBlockEnd[k] = extreme = pick(extreme, x[block + k]);
+    extreme = x[last];
+    for (std::size_t k = 0; k < n && last + k < x.size(); ++k) {
+      extreme = pick(extreme, x[last + k]);
+      out[last + k] = pick(toBlockEnd[k], extreme);
+    }
+  }
+  return out;
+}
+
+/// Counts the marked places below a given one in logarithmic time (a Fenwick tree).
+class PlaceCounter {
+ public:
+  explicit PlaceCounter(std::size_t places) : tree_(places) {}
+
+  void mark(std::size_t place) {
+    for (; place < tree_.size(); place |= place + 1) ++tree_[place];
+  }
+
+  std::uint32_t below(std::size_t place) const {
+    std::uint32_t count = 0;
+    for (; place > 0; place &= place - 1) count += tree_[place - 1];
+    return count;
+  }
+
+ private:
+  std::vector<std::uint32_t> tree_;
+};
+
+/// Each known value's place among all of them in ascending order; equal values share one.
+std::vector<std::size_t> sortedPlaces(Values x) {
+  struct Item {
+    double value;
+    std::size_t index;
+  };
+  std::vector<Item> items;
+  items.reserve(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (!std::isnan(x[i])) items.push_back({x[i], i});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.value < b.value; });
+  std::vector<std::size_t> places(x.size());
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    places[items[k].index] = items[k].value == items[k - 1].value ? places[items[k - 1].index] : k;
+  }
+  return places;
+}
+
+/// The values that stand out strictly beyond their `left` and `right` neighbours, set on the last neighbour's place.
+template <class Beyond>
+Series confirmedSwings(Values x, std::size_t left, std::size_t right, Series (*extreme)(Values, std::size_t),
+                       Beyond beyond) {
+  const Series ofLeft = extreme(x, left);
+  const Series ofRight = extreme(x, right);
+  Series out(x.size(), UNKNOWN);
+  for (std::size_t i = left + right; i < x.size(); ++i) {
+    const std::size_t swing = i - right;
+    if (beyond(x[swing], ofLeft[swing - 1]) && beyond(x[swing], ofRight[i])) out[i] = x[swing];
+  }
+  return out;
+}
+
+/// Flags the swings at which the price and the oscillator went opposite ways since the swing before.
+struct Disagreement {
+  Series priceFell, priceRose;
+};
+
+Disagreement disagreement(Values swingPrices, Values osc, DivergenceParams p) {
+  Disagreement out{Series(osc.size()), Series(osc.size())};
+  std::size_t previous = 0;
+  double previousPrice = UNKNOWN;
+  double previousOsc = UNKNOWN;
+  for (std::size_t i = 0; i < osc.size(); ++i) {
+    const double price = swingPrices[i];
+    if (std::isnan(price)) continue;
+    const double value = osc[i - p.right];
+    if (i - previous <= p.maxGap) {
+      out.priceFell[i] = price < previousPrice && value > previousOsc;
+      out.priceRose[i] = price > previousPrice && value < previousOsc;
+    }
+    previous = i;
+    previousPrice = price;
+    previousOsc = value;
+  }
+  return out;
+}
+
+}  // namespace
+
+Series column(CandleSpan bars, double Candle::*field) {
+  return seriesOf(bars.size(), [&](std::size_t i) { return bars[i].*field; });
+}
+
+Series sma(Values x, std::size_t n) {
+  Series out(x.size(), UNKNOWN);
+  double sum = 0;
+  std::size_t unknown = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (std::isnan(x[i])) {
+      ++unknown;
+    } else {
+      sum += x[i];
+    }
+    if (i >= n && std::isnan(x[i - n])) {
+      --unknown;
+    } else if (i >= n) {
+      sum -= x[i - n];
+    }
+    if (i + 1 >= n && unknown == 0) out[i] = sum / static_cast<double>(n);
+  }
+  return out;
+}
+
+Series ema(Values x, std::size_t n) {
+  const double k = 2 / static_cast<double>(n + 1);
+  return smoothed(x, n, [k](double average, double value) { return value * k + average * (1 - k); });
+}
+
+Series rma(Values x, std::size_t n) {
+  const auto length = static_cast<double>(n);
+  return smoothed(x, n, [length](double average, double value) { return (average * (length - 1) + value) / length; });
+}
+
+double squaredDeviations(Values x) {
+  double sum = 0;
+  for (const double value : x) sum += value;
+  const double mean = sum / static_cast<double>(x.size());
+  double squares = 0;
+  for (const double value : x) squares += (value - mean) * (value - mean);
+  return squares;
+}
+
+Series rollingStd(Values x, std::size_t n) {
+  return seriesFrom(n - 1, x.size(), [&](std::size_t i) {
+    return std::sqrt(squaredDeviations(x.subspan(i + 1 - n, n)) / static_cast<double>(n));
+  });
+}
+
+Series rollingMax(Values x, std::size_t n) {
+  return rollingExtreme(x, n, [](double a, double b) { return std::max(a, b); });
+}
+
+Series rollingMin(Values x, std::size_t n) {
+  return rollingExtreme(x, n, [](double a, double b) { return std::min(a, b); });
+}
+
+Series expandingRank(Values x, std::size_t warmup) {
+  const std::vector<std::size_t> places = sortedPlaces(x);
+  PlaceCounter seen(x.size());
+  std::size_t count = 0;
+  return seriesOf(x.size(), [&](std::size_t i) {
+    if (std::isnan(x[i])) return UNKNOWN;
+    seen.mark(places[i]);
+    return ++count < warmup ? UNKNOWN : seen.below(places[i]) / static_cast<double>(count);
+  });
+}
+
+Series delayed(Values x, std::size_t n) {
+  return seriesFrom(n, x.size(), [&](std::size_t i) { return x[i - n]; });
+}
+
+Series rsi(Values closes, std::size_t n) {
+  const auto meanMove = [&](double sign) {
+    const auto move = [&](std::size_t i) { return std::max(sign * (closes[i] - closes[i - 1]), 0.0); };
+    return rma(seriesFrom(1, closes.size(), move), n);
+  };
+  const Series gain = meanMove(1);
+  const Series loss = meanMove(-1);
+  return seriesOf(closes.size(),
+                  [&](std::size_t i) { return loss[i] == 0 ? 100 : 100 - 100 / (1 + gain[i] / loss[i]); });
+}
+
+Series atr(CandleSpan bars, std::size_t n) {
+  const auto trueRange = [&](std::size_t i) {
+    const Candle& bar = bars[i];
+    if (i == 0) return bar.h - bar.l;
+    return std::max(bar.h, bars[i - 1].c) - std::min(bar.l, bars[i - 1].c);
+  };
+  return rma(seriesOf(bars.size(), trueRange), n);
+}
+
+Series obv(CandleSpan bars) {
+  Series out(bars.size());
+  for (std::size_t i = 1; i < bars.size(); ++i) {
+    const int direction = (bars[i].c > bars[i - 1].c) - (bars[i].c < bars[i - 1].c);
+    out[i] = out[i - 1] + (std::isnan(bars[i].v) ? 0 : direction * bars[i].v);
+  }
+  return out;
+}
+
+Swings swings(CandleSpan bars, std::size_t left, std::size_t right) {
+  return {confirmedSwings(column(bars, &Candle::h), left, right, rollingMax, std::greater<>()),
+          confirmedSwings(column(bars, &Candle::l), left, right, rollingMin, std::less<>())};
+}
+
+Series carriedForward(Series x) {
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    if (std::isnan(x[i])) x[i] = x[i - 1];
+  }
+  return x;
+}
+
+Divergence divergence(CandleSpan bars, Values osc, DivergenceParams p) {
+  Swings found = swings(bars, p.left, p.right);
+  Disagreement atBottoms = disagreement(found.bottom, osc, p);
+  Disagreement atTops = disagreement(found.top, osc, p);
+  return {.bull = std::move(atBottoms.priceFell),
+          .hbull = std::move(atBottoms.priceRose),
+          .bear = std::move(atTops.priceRose),
+          .hbear = std::move(atTops.priceFell),
+          .low = carriedForward(std::move(found.bottom)),
+          .high = carriedForward(std::move(found.top))};
+}
+
+}  // namespace mv

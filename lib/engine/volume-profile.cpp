@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/formulas.h"
+
+namespace mv {
+namespace {
+
+/// Rows `first` to `last`, both included.
+struct Rows {
+  int first;
+  int last;
+};
+
+/// The volume of a sliding window of candles, spread over equal rows of price.
+///
+/// Ties between rows decide the POC and the value area, so a row is always the sum of its candles' parts from the
+/// oldest to the newest, and is never corrected by subtracting. What sliding saves is the rows that stay untouched:
+/// while the window's range holds, only those of the candle that leaves are summed again.
+class Histogram {
+ public:
+  Histogram(CandleSpan bars, std::size_t window, std::size_t rows)
+      : bars_(bars), window_(window), volume_(rows), spans_(bars.size()), top_(static_cast<int>(rows) - 1) {}
+
+  /// Covers the window that ends at candle `i` and ranges from `lo` to `hi`.
+  void moveTo(std::size_t i, double lo, double hi) {
+    const std::size_t oldest = i + 1 - window_;
+    if (lo == lo_ && hi == hi_ && i == newest_ + 1) {
+      sumAgain(spans_[oldest - 1], oldest, i);
+      add(i);
+    } else {
+      lo_ = lo;
+      hi_ = hi;
+      step_ = (hi - lo) / static_cast<double>(volume_.size());
+      std::fill(volume_.begin(), volume_.end(), 0.0);
+      for (std::size_t k = oldest; k <= i; ++k) add(k);
+    }
+    newest_ = i;
+  }
+
+  double priceAt(double row) const { return lo_ + row * step_; }
+
+  /// The row with the most volume; of equal ones, the nearest to `close`.
+  int pointOfControl(double close) const {
+    const int closeRow = rowOf(close);
+    int best = 0;
+    for (int row = 1; row <= top_; ++row) {
+      if (at(row) < at(best)) continue;
+      if (at(row) > at(best) || std::abs(row - closeRow) < std::abs(best - closeRow)) best = row;
+    }
+    return best;
+  }
+
+  /// Grows from `poc` towards the fuller neighbour, upwards on a tie, until it holds `wanted`.
+  Rows valueArea(int poc, double wanted) const {
+    Rows area{poc, poc};
+    for (double held = at(poc); held < wanted && (area.first > 0 || area.last < top_);) {
+      const double above = area.last < top_ ? at(area.last + 1) : -1;
+      const double below = area.first > 0 ? at(area.first - 1) : -1;
+      held += at(above >= below ? ++area.last : --area.first);
+    }
+    return area;
+  }
+
+  double total() const {
+    double sum = 0;
+    for (const double volume : volume_) sum += volume;
+    return sum;
+  }
+
+ private:
+  double at(int row) const { return volume_[static_cast<std::size_t>(row)]; }
+  double& at(int row) { return volume_[static_cast<std::size_t>(row)]; }
+
+  int rowOf(double price) const {
+    return static_cast<int>(std::clamp((price - lo_) / step_, 0.0, static_cast<double>(top_)));
+  }
+
+  void add(std::size_t k) {
+    spans_[k] = {rowOf(bars_[k].l), rowOf(bars_[k].h)};
+    spread(bars_[k], spans_[k]);
+  }
+
+  void sumAgain(Rows rows, std::size_t from, std::size_t to) {
+    for (int row = rows.first; row <= rows.last; ++row) at(row) = 0;
+    for (std::size_t k = from; k < to; ++k) {
+      const Rows shared{std::max(rows.first, spans_[k].first), std::min(rows.last, spans_[k].last)};
+      if (shared.first <= shared.last) spread(bars_[k], shared);
+    }
+  }
+
+  /// A candle's volume is taken to lie evenly over its range.
+  void spread(const Candle& bar, Rows rows) {
+    if (!(bar.v > 0)) return;
+    if (bar.h <= bar.l) {
+      at(rows.first) += bar.v;
+      return;
+    }
+    const double density = bar.v / (bar.h - bar.l);
+    for (int row = rows.first; row <= rows.last; ++row) {
+      const double overlap = std::min(bar.h, priceAt(row + 1)) - std::max(bar.l, priceAt(row));
+      if (overlap > 0) at(row) += density * overlap;
+    }
+  }
+
+  CandleSpan bars_;
+  std::size_t window_;
+  Series volume_;
+  std::vector<Rows> spans_;  ///< by candle; valid for those in the window
+  int top_;
+  std::size_t newest_ = 0;
+  double lo_ = UNKNOWN;
+  double hi_ = UNKNOWN;
+  double step_ = UNKNOWN;
+};
+
+}  // namespace
+
+VolumeProfile volumeProfile(CandleSpan bars, std::size_t window, std::size_t rows, double va) {
+  constexpr double TOLERANCE = 1e-9;
+  const Series unknown(bars.size(), UNKNOWN);
+  VolumeProfile out{unknown, unknown, unknown, unknown};
+  const Series lows = rollingMin(column(bars, &Candle::l), window);
+  const Series highs = rollingMax(column(bars, &Candle::h), window);
+  Histogram histogram(bars, window, rows);
+  for (std::size_t i = window - 1; i < bars.size(); ++i) {
+    if (!(highs[i] > lows[i])) continue;
+    histogram.moveTo(i, lows[i], highs[i]);
+    const double total = histogram.total();
+    if (!(total > 0)) continue;
+    const int poc = histogram.pointOfControl(bars[i].c);
+    const Rows area = histogram.valueArea(poc, total * va / 100 - TOLERANCE * total);
+    out.poc[i] = histogram.priceAt(poc + 0.5);
+    out.vah[i] = histogram.priceAt(area.last + 1);
+    out.val[i] = histogram.priceAt(area.first);
+    out.dist[i] = (bars[i].c - out.poc[i]) / out.poc[i] * 100;
+  }
+  return out;
+}
+
+}  // namespace mv
