@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace mv::calculate {
 namespace {
@@ -178,9 +179,13 @@ Outputs varRatio(CandleSpan bars, const Params& p) {
 Outputs stoch(CandleSpan bars, const Params& p) {
   const Series high = highest(bars, length(p));
   const Series low = lowest(bars, length(p));
-  Series k = seriesOf(bars.size(),
-                      [&](size_t i) { return high[i] == low[i] ? 50 : (bars[i].c - low[i]) / (high[i] - low[i]) * 100; });
-  Series d = mv::sma(k, length(p, "smooth"));
+  Series k = seriesOf(
+      bars.size(), [&](size_t i) { return high[i] == low[i] ? 50 : (bars[i].c - low[i]) / (high[i] - low[i]) * 100; });
+  // %K and %D are often exactly equal, and the drift of a running sum would read as their crossing.
+  const size_t smooth = length(p, "smooth");
+  Series d = seriesFrom(smooth - 1, k.size(), [&](size_t i) {
+    return std::accumulate(&k[i + 1 - smooth], &k[i] + 1, 0.0) / static_cast<double>(smooth);
+  });
   return outputs(std::move(k), std::move(d));
 }
 

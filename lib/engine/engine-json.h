@@ -17,8 +17,8 @@ Json toJson(const Params& params);
 /// Reads and validates a rule set, and gives its clean form. Throws the message of the first fault.
 StrategySpec specFromJson(const Json& given);
 
-/// A clean rule set. Attempt keys are made of this text, so the members and their order must never change.
-Json toJson(const StrategySpec& clean);
+/// Attempt keys are made of a clean rule set's text, so the members and their order must never change.
+Json toJson(const StrategySpec& spec);
 
 /// `toJson(specFromJson(given))`.
 Json validateSpec(const Json& given);

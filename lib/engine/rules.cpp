@@ -158,7 +158,8 @@ SharedSeries shared(Series series) { return std::make_shared<const Series>(std::
 class Evaluator {
  public:
   Evaluator(IndicatorCache& cache, const StrategySpec& spec) : cache_(cache), bars_(cache.bars()), spec_(spec) {
-    for (const IndicatorUse& use : spec.indicators) outputs_.push_back(cache.outputs(indicatorById(use.id), use.params));
+    for (const IndicatorUse& use : spec.indicators)
+      outputs_.push_back(cache.outputs(indicatorById(use.id), use.params));
   }
 
   Flags holds(const Block& block) const {
