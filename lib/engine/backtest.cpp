@@ -320,7 +320,7 @@ double growthOf(std::span<const double> returns) {
 }
 
 double maxDrawdown(std::span<const double> curve) {
-  double peak = -std::numeric_limits<double>::infinity();
+  double peak = -kInfinity;
   double deepest = 0;
   for (const double value : curve) {
     peak = std::max(peak, value);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+
+#include "support/sample.h"
 
 namespace mv::calculate {
 namespace {
@@ -183,9 +184,8 @@ Outputs stoch(CandleSpan bars, const Params& p) {
       bars.size(), [&](size_t i) { return high[i] == low[i] ? 50 : (bars[i].c - low[i]) / (high[i] - low[i]) * 100; });
   // %K and %D are often exactly equal, and the drift of a running sum would read as their crossing.
   const size_t smooth = length(p, "smooth");
-  Series d = seriesFrom(smooth - 1, k.size(), [&](size_t i) {
-    return std::accumulate(&k[i + 1 - smooth], &k[i] + 1, 0.0) / static_cast<double>(smooth);
-  });
+  Series d =
+      seriesFrom(smooth - 1, k.size(), [&](size_t i) { return meanOf(Values(k).subspan(i + 1 - smooth, smooth)); });
   return outputs(std::move(k), std::move(d));
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "support/sample.h"
+
 namespace mv {
 namespace {
 
@@ -154,15 +156,6 @@ Series ema(Values x, std::size_t n) {
 Series rma(Values x, std::size_t n) {
   const auto length = static_cast<double>(n);
   return smoothed(x, n, [length](double average, double value) { return (average * (length - 1) + value) / length; });
-}
-
-double squaredDeviations(Values x) {
-  double sum = 0;
-  for (const double value : x) sum += value;
-  const double mean = sum / static_cast<double>(x.size());
-  double squares = 0;
-  for (const double value : x) squares += (value - mean) * (value - mean);
-  return squares;
 }
 
 Series rollingStd(Values x, std::size_t n) {

@@ -24,11 +24,8 @@ Series ema(Values x, std::size_t n);
 /// Wilder's average, seeded like `ema`.
 Series rma(Values x, std::size_t n);
 
-/// The sum of squared deviations from the mean. Two passes: a running sum of squares loses the small differences
-/// between large prices.
-double squaredDeviations(Values x);
-
-/// Population form; NaN while the window holds a NaN.
+/// Population form; NaN while the window holds a NaN. Each window takes two passes, since a running sum of squares
+/// loses the small differences between large prices.
 Series rollingStd(Values x, std::size_t n);
 
 /// Extremes of the `n` values ending at each one, in constant time a value. The input holds no NaN.

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
+
+#include "support/numbers.h"
 
 namespace mv {
 
@@ -16,7 +17,7 @@ using SharedSeries = std::shared_ptr<const Series>;
 /// One yes (1) or no (0) per candle.
 using Flags = std::vector<std::uint8_t>;
 
-inline constexpr double UNKNOWN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double UNKNOWN = kNaN;
 
 /// `size` values: NaN before index `first`, then `valueAt(i)`, called in ascending order.
 template <class ValueAt>
