@@ -10,8 +10,6 @@ endfunction()
 
 file(GLOB wasm_sources CONFIGURE_DEPENDS "${LIB_DIR}/wasm/*.cpp")
 add_wasm_module(layer ${wasm_sources})
-target_link_options(layer PRIVATE "SHELL:--js-library ${LIB_DIR}/wasm/imports.js")
-set_property(TARGET layer PROPERTY LINK_DEPENDS "${LIB_DIR}/wasm/imports.js")
 
 # The same compiled layer with the timed loops of bench/kernels/.
 file(GLOB kernel_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/bench/kernels/*.cpp")

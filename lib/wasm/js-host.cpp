@@ -1,16 +1,17 @@
 #include "wasm/js-host.h"
 
+#include <emscripten/emscripten.h>
+
 #include <vector>
 
 #include "records/store.h"
 #include "support/error.h"
 
-// Defined in imports.js.
-extern "C" {
-void host_send(int id, const uintptr_t* addressesAndSizes, size_t count);
-double host_now();
-double host_random();
-}
+// All that the module imports. `Module.receive` is given by web/layer.js.
+EM_JS(void, host_send, (int id, const uintptr_t* addressesAndSizes, size_t count),
+      { Module.receive(id, addressesAndSizes, count); });
+EM_JS(double, host_now, (), { return Date.now(); });
+EM_JS(double, host_random, (), { return Math.random(); });
 
 namespace mv {
 namespace {

@@ -20,19 +20,21 @@ const fontFace = (name, weight, file, range) => `@font-face {
 }
 `;
 
-const folder = join(process.argv[2], "fonts");
-mkdirSync(folder, { recursive: true });
+export function addFonts(site) {
+  const folder = join(site, "fonts");
+  mkdirSync(folder, { recursive: true });
 
-const faces = FAMILIES.flatMap(({ id, name, weights }) => {
-  const source = fileURLToPath(new URL(`../../node_modules/@fontsource/${id}`, import.meta.url));
-  const ranges = JSON.parse(readFileSync(join(source, "unicode.json"), "utf8"));
-  copyFileSync(join(source, "LICENSE"), join(folder, `OFL-${id}.txt`));
-  return weights.flatMap((weight) =>
-    SUBSETS.map((subset) => {
-      const file = `${id}-${subset}-${weight}-normal.woff2`;
-      copyFileSync(join(source, "files", file), join(folder, file));
-      return fontFace(name, weight, file, ranges[subset]);
-    }),
-  );
-});
-writeFileSync(join(folder, "fonts.css"), faces.join("\n"));
+  const faces = FAMILIES.flatMap(({ id, name, weights }) => {
+    const source = fileURLToPath(new URL(`../../node_modules/@fontsource/${id}`, import.meta.url));
+    const ranges = JSON.parse(readFileSync(join(source, "unicode.json"), "utf8"));
+    copyFileSync(join(source, "LICENSE"), join(folder, `OFL-${id}.txt`));
+    return weights.flatMap((weight) =>
+      SUBSETS.map((subset) => {
+        const file = `${id}-${subset}-${weight}-normal.woff2`;
+        copyFileSync(join(source, "files", file), join(folder, file));
+        return fontFace(name, weight, file, ranges[subset]);
+      }),
+    );
+  });
+  writeFileSync(join(folder, "fonts.css"), faces.join("\n"));
+}

@@ -1,0 +1,16 @@
+// Assembles build/site from web/, the compiled calculation layer and what is generated. Run by scripts/build.
+import { rmSync } from "node:fs";
+import { join } from "node:path";
+import { copyFiles, filesBelow, mirror, ROOT } from "./files.js";
+import { addFonts } from "./fonts.js";
+import { stampVersion } from "./version.js";
+
+const [web, stage] = [join(ROOT, "web"), join(ROOT, "build/site-stage")];
+const servedFiles = filesBelow(web).filter((path) => !path.endsWith(".d.ts"));
+
+rmSync(stage, { recursive: true, force: true });
+copyFiles(web, stage, servedFiles);
+copyFiles(join(ROOT, "build/wasm"), join(stage, "wasm"), ["layer.js", "layer.wasm"]);
+addFonts(stage);
+stampVersion(stage);
+mirror(stage, join(ROOT, "build/site"));

@@ -1,0 +1,52 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startLayer } from "../support/layer.js";
+
+const PAIRS = ["ETHBTC", "SOLBTC", "XRPBTC"];
+
+async function layerFor(t, options) {
+  const layer = await startLayer(options);
+  t.after(() => layer.close());
+  return layer;
+}
+
+test("a record is written before the reply and read back by the next start", async (t) => {
+  const first = await layerFor(t);
+  assert.deepEqual(await first.api("api/pairs"), { bybit: PAIRS, binance: PAIRS, okx: PAIRS });
+  assert.deepEqual(first.record("cache/pairs_okx_btc.json").list, PAIRS);
+
+  const second = await layerFor(t, { files: first.files });
+  assert.deepEqual((await second.api("/api/pairs")).okx, PAIRS);
+  assert.deepEqual(second.standIn.requests, []);
+});
+
+test("a failed write fails the request that made it, and only that one", async (t) => {
+  const layer = await layerFor(t);
+  layer.commands.store_set = () => Promise.reject("No space left on device");
+  await assert.rejects(layer.api("api/pairs"), { message: "No space left on device" });
+  assert.deepEqual((await layer.api("api/pairs")).bybit, PAIRS);
+});
+
+test("a request that waits for an exchange holds no other request up", async (t) => {
+  const layer = await layerFor(t);
+  let release;
+  const released = new Promise((resolve) => {
+    release = resolve;
+  });
+  layer.standIn.intercept = ({ url }) => url.hostname.includes("okx") && released.then(() => ({ status: 403 }));
+
+  const pairs = layer.api("api/pairs");
+  assert.deepEqual(await layer.api("device/storage"), { usage: null, quota: null });
+  assert.deepEqual(await layer.api("device/clear", {}), { ok: true });
+  release();
+  assert.deepEqual(await pairs, { bybit: PAIRS, binance: PAIRS, okx: { error: "Биржа вернула HTTP 403" } });
+});
+
+test("a request that fits no route gets a message", async (t) => {
+  const layer = await layerFor(t);
+  for (const [url, body] of [["api/nothing"], ["api/pairs", {}], ["/device/clear", {}], [undefined], [7, []]]) {
+    await assert.rejects(layer.api(url, body), { message: "Не найдено" });
+  }
+  const deep = JSON.parse(`${'{"a":'.repeat(500)}1${"}".repeat(500)}`);
+  await assert.rejects(layer.api("device/clear", deep), { message: "Запрос не удалось прочитать" });
+});

@@ -1,0 +1,90 @@
+// The built worker with the shipped WebAssembly, running in a Node thread in its desktop mode. This file plays the
+// window and the shell: the data folder is a map, and the network is the stand-in.
+import { Worker } from "node:worker_threads";
+import { startStandIn } from "./standin.js";
+
+export const SITE_URL = new URL("../../build/site/", import.meta.url);
+
+const isSmallRecord = (key) => /^([^/]+|cache\/(funding|pairs)_.*)\.json$/.test(key);
+
+function shellCommands(files, standIn, token) {
+  const write = ({ key, text }) => void files.set(key, text);
+  return {
+    store_snapshot: () => Object.fromEntries([...files].filter(([key]) => isSmallRecord(key))),
+    store_set: write,
+    store_save: write,
+    store_load: ({ key }) => files.get(key) ?? null,
+    store_append: ({ key, line }) => write({ key, text: `${files.get(key) ?? ""}${line}\n` }),
+    store_clear_candles() {
+      for (const key of files.keys()) if (key.startsWith("cache/") && !isSmallRecord(key)) files.delete(key);
+    },
+    net_get: ({ url }) => standIn.fetch(url).catch((error) => Promise.reject(`Нет связи с биржей: ${error.message}`)),
+    device_token: () => token,
+    // Not the shell's: the thread's `fetch` comes this way too.
+    web_fetch: ({ url, request }) => standIn.fetch(url, request),
+  };
+}
+
+/**
+ * @param {object} [options]
+ * @param {Map<string, string>} [options.files] the data folder; pass an earlier layer's to "restart" it
+ * @param {number} [options.now] stops the clock of layer and exchanges at this unix time; `setNow` moves it
+ * @param {boolean} [options.real] real history instead of synthetic series
+ * @param {Awaited<ReturnType<typeof startStandIn>>} [options.standIn] one to share, which the caller closes
+ * @param {string | null} [options.token] the device token
+ */
+export async function startLayer({ files = new Map(), now, real, standIn: shared, token = null } = {}) {
+  const clock = new Float64Array(new SharedArrayBuffer(8)).fill(now ?? 0);
+  const standIn = shared ?? (await startStandIn({ real, now: () => clock[0] || Date.now() / 1000 }));
+  const commands = shellCommands(files, standIn, token);
+  const worker = new Worker(new URL("./layer-thread.js", import.meta.url), {
+    workerData: { site: SITE_URL.href, clock },
+  });
+  const waiting = new Map();
+  const events = [];
+  let lastId = 0;
+
+  async function serve({ bridge, cmd, args }) {
+    try {
+      worker.postMessage({ bridge, data: (await commands[cmd](args)) ?? null });
+    } catch (error) {
+      worker.postMessage({ bridge, error: error?.message ?? error });
+    }
+  }
+
+  worker.on("message", (message) => {
+    if (message.bridge != null) return serve(message);
+    if (message.event) return events.push(message);
+    const { resolve, reject, onProgress } = waiting.get(message.id);
+    if (message.progress) return onProgress?.(message.progress);
+    waiting.delete(message.id);
+    return "error" in message ? reject(new Error(message.error)) : resolve(message.data);
+  });
+  worker.on("error", (error) => {
+    for (const { reject } of waiting.values()) reject(error);
+  });
+
+  const request = (message, onProgress) =>
+    new Promise((resolve, reject) => {
+      waiting.set(++lastId, { resolve, reject, onProgress });
+      worker.postMessage({ id: lastId, ...message });
+    });
+
+  return {
+    /** The page's request function: GET without a body, POST with one. */
+    api: (url, body, { onProgress } = {}) => request({ method: body ? "POST" : "GET", url, body }, onProgress),
+    /** The size of the module's memory in bytes. */
+    memory: () => request({ inspect: "memory" }),
+    record: (key) => (files.has(key) ? JSON.parse(files.get(key)) : undefined),
+    setNow: (unixSec) => clock.fill(unixSec),
+    files,
+    events,
+    standIn,
+    /** The shell's commands; replace one to make it fail. */
+    commands,
+    async close() {
+      await worker.terminate();
+      if (!shared) standIn.close();
+    },
+  };
+}

@@ -1,0 +1,69 @@
+// The browser edition's data folder: the shell's store commands, served by IndexedDB. Records are kept as their texts.
+
+const SMALL = "small";
+const BIG = "big";
+
+/** @param {IDBRequest} request */
+const resultOf = (request) =>
+  new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+
+/**
+ * @param {string} name
+ * @returns {Promise<IDBDatabase>}
+ */
+function openDatabase(name) {
+  const request = indexedDB.open(name, 1);
+  request.onupgradeneeded = () => {
+    request.result.createObjectStore(SMALL);
+    request.result.createObjectStore(BIG);
+  };
+  return resultOf(request);
+}
+
+/**
+ * Settles when the change is committed: a full disk shows only then, after the request itself has succeeded.
+ * @param {IDBDatabase} database
+ * @param {string} table
+ * @param {(store: IDBObjectStore) => void} change
+ * @returns {Promise<null>}
+ */
+const write = (database, table, change) =>
+  new Promise((resolve, reject) => {
+    const transaction = database.transaction(table, "readwrite");
+    transaction.oncomplete = () => resolve(null);
+    transaction.onabort = () => reject(transaction.error ?? new Error("Браузер не сохранил запись"));
+    change(transaction.objectStore(table));
+  });
+
+const asText = (value) => (typeof value === "string" ? value : JSON.stringify(value));
+
+/** @param {IDBDatabase} database */
+async function snapshot(database) {
+  const store = database.transaction(SMALL).objectStore(SMALL);
+  const [keys, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
+  return Object.fromEntries(keys.map((key, index) => [key, asText(values[index])]));
+}
+
+/** @param {IDBDatabase} database */
+async function load(database, key) {
+  const value = await resultOf(database.transaction(BIG).objectStore(BIG).get(key));
+  return value === undefined ? null : asText(value);
+}
+
+/** @type {Record<string, (database: IDBDatabase, args: any) => Promise<unknown>>} */
+const COMMANDS = {
+  store_snapshot: snapshot,
+  store_set: (database, { key, text }) => write(database, SMALL, (store) => store.put(text, key)),
+  store_load: (database, { key }) => load(database, key),
+  store_save: (database, { key, text }) => write(database, BIG, (store) => store.put(text, key)),
+  store_clear_candles: (database) => write(database, BIG, (store) => store.clear()),
+};
+
+/** @returns {import("./bridge.js").Rpc} */
+export function idbCommands(name = "quarvel") {
+  const opening = openDatabase(name);
+  return async (cmd, args) => COMMANDS[cmd](await opening, args);
+}

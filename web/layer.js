@@ -1,0 +1,161 @@
+// The calculation layer (C++ compiled to WebAssembly) as a JavaScript object. Its other side is lib/wasm/.
+
+/**
+ * The outside world, as the layer asks for it.
+ * @typedef {object} Host
+ * @property {boolean} desktop
+ * @property {(cmd: string, key: string, text: string) => Promise<string | null>} store
+ * @property {(url: string, timeoutMs: number) => Promise<Answer>} netFetch
+ * @property {(url: string, request: WebRequest) => Promise<Answer>} webFetch
+ * @property {() => Promise<string | null>} deviceToken
+ * @property {(event: string, state: unknown) => void} emit
+ *
+ * @typedef {{status: number, body: string}} Answer
+ * @typedef {{method?: string, headers?: [string, string][], body?: string, timeoutMs: number}} WebRequest
+ * @typedef {(progress: {done: number, total: number}) => void} OnProgress
+ * @typedef {{resolve(data: any): void, reject(error: Error): void, onProgress?: OnProgress}} Waiting
+ */
+
+/** The statuses of lib/wasm/js-host.h that are not HTTP's. */
+const [FAILED, NULL, TEXT] = [-1, 0, 1];
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+/** @param {string | null} text */
+const asAnswer = (text) => (text == null ? { status: NULL, body: "" } : { status: TEXT, body: text });
+
+class Layer {
+  #module;
+  #lastId = 0;
+  /** @type {Map<number, Waiting>} */
+  #waiting = new Map();
+  /** @type {Host} */
+  #host = /** @type {any} */ (null);
+
+  static async load(binary) {
+    const layer = new Layer();
+    const address = (name) => new URL(`./wasm/${name}`, import.meta.url).href;
+    const [{ default: instantiate }, wasmBinary] = await Promise.all([
+      import(address("layer.js")),
+      binary ?? fetch(address("layer.wasm")).then((response) => response.arrayBuffer()),
+    ]);
+    const receive = (id, table, count) => layer.#receive(id, ...layer.#read(table, count));
+    layer.#module = await instantiate({ wasmBinary, receive });
+    return layer;
+  }
+
+  /**
+   * Opens the store. Requests may be sent once this has resolved.
+   * @param {Host} host
+   */
+  start(host) {
+    this.#host = host;
+    return new Promise((resolve, reject) => this.#module._mv_start(this.#expect({ resolve, reject }), host.desktop));
+  }
+
+  /**
+   * Answers a request, after its writes have reached the store.
+   * @param {string} method
+   * @param {string} url
+   * @param {unknown} body
+   * @param {OnProgress} [onProgress]
+   */
+  call(method, url, body, onProgress) {
+    return new Promise((resolve, reject) => {
+      this.#push(method, url, JSON.stringify(body ?? {}));
+      this.#module._mv_call(this.#expect({ resolve, reject, onProgress }));
+    });
+  }
+
+  /**
+   * Runs one of the layer's pure functions at once; this needs no host.
+   * @param {string} name
+   * @param {unknown} argument
+   * @returns {any}
+   */
+  evaluate(name, argument) {
+    /** @type {{data?: unknown, error?: Error}} */
+    const outcome = {};
+    const resolve = (data) => Object.assign(outcome, { data });
+    const reject = (error) => Object.assign(outcome, { error });
+    this.#push(name, JSON.stringify(argument ?? null));
+    this.#module._mv_evaluate(this.#expect({ resolve, reject }));
+    if (outcome.error) throw outcome.error;
+    return outcome.data;
+  }
+
+  /** @param {Waiting} waiting */
+  #expect(waiting) {
+    this.#waiting.set(++this.#lastId, waiting);
+    return this.#lastId;
+  }
+
+  /** @param {string[]} texts */
+  #push(...texts) {
+    for (const bytes of texts.map((text) => encoder.encode(text))) {
+      const address = this.#module._mv_push(bytes.length);
+      if (!address) throw new Error("Не хватило памяти для расчёта");
+      this.#module.HEAPU8.set(bytes, address);
+    }
+  }
+
+  /** Copies out the texts that a table of addresses and sizes points to. */
+  #read(table, count) {
+    const { HEAPU8, HEAPU32 } = this.#module;
+    return Array.from({ length: count }, (_, index) => {
+      const [address, size] = HEAPU32.subarray(table / 4 + index * 2);
+      return decoder.decode(HEAPU8.subarray(address, address + size));
+    });
+  }
+
+  /** Called from inside the module, so nothing here may call back into it before a later turn. */
+  #receive(id, kind = "", ...texts) {
+    const [first, second, third] = texts;
+    switch (kind) {
+      case "data":
+        return this.#take(id)?.resolve(JSON.parse(first));
+      case "error":
+        return this.#take(id)?.reject(new Error(first));
+      case "progress":
+        return this.#waiting.get(id)?.onProgress?.({ done: Number(first), total: Number(second) });
+      case "event":
+        return this.#host.emit(first, JSON.parse(second));
+      case "setTimeout":
+        return setTimeout(() => this.#module._mv_timer(id), Number(first));
+      case "store":
+        return this.#answer(id, this.#host.store(first, second, third).then(asAnswer));
+      case "deviceToken":
+        return this.#answer(id, this.#host.deviceToken().then(asAnswer));
+      case "netFetch":
+        return this.#answer(id, this.#host.netFetch(first, Number(second)));
+      case "webFetch":
+        return this.#answer(id, this.#host.webFetch(first, { ...JSON.parse(second), body: third || undefined }));
+    }
+  }
+
+  #take(id) {
+    const waiting = this.#waiting.get(id);
+    this.#waiting.delete(id);
+    return waiting;
+  }
+
+  /** @param {Promise<Answer>} pending */
+  async #answer(ticket, pending) {
+    let status = FAILED;
+    try {
+      const answer = await pending;
+      this.#push(answer.body);
+      status = answer.status;
+    } catch (error) {
+      this.#push(String(error?.message || error));
+    }
+    this.#module._mv_answer(ticket, status);
+  }
+}
+
+/**
+ * A new instance of the calculation layer.
+ * @param {Uint8Array} [binary] the module's bytes, where they cannot be fetched
+ */
+export const loadLayer = (binary) => Layer.load(binary);

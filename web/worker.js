@@ -1,0 +1,61 @@
+// The calculation worker: gives the calculation layer its host and answers the window's requests.
+// In the desktop program ("worker.js?desktop=1") records and exchange reads go to the shell through the window;
+// in a browser they go to its database and its own network access.
+import { bridgeFetch, makeRpc } from "./bridge.js";
+import { idbCommands } from "./idb-store.js";
+import { loadLayer } from "./layer.js";
+
+const desktop = new URL(self.location.href).searchParams.has("desktop");
+const post = (message) => self.postMessage(message);
+const bridge = makeRpc(post);
+
+/** @param {import("./bridge.js").Rpc} rpc */
+const storeOver = (rpc) => async (cmd, key, text) => {
+  const answer = await rpc(cmd, cmd === "store_append" ? { key, line: text } : { key, text });
+  return cmd === "store_snapshot" ? JSON.stringify(answer) : answer;
+};
+
+/** @type {import("./layer.js").Host["webFetch"]} */
+async function webFetch(url, { timeoutMs, ...request }) {
+  const response = await fetch(url, { ...request, signal: AbortSignal.timeout(timeoutMs) });
+  return { status: response.status, body: await response.text() };
+}
+
+const browserFetch = (url, timeoutMs) =>
+  webFetch(url, { timeoutMs }).catch((error) => {
+    throw new Error(`Нет связи с биржей: ${error.message}`);
+  });
+
+const ready = loadLayer().then(async (layer) => {
+  await layer.start({
+    desktop,
+    store: storeOver(desktop ? bridge.rpc : idbCommands()),
+    netFetch: desktop ? bridgeFetch(bridge.rpc) : browserFetch,
+    webFetch,
+    deviceToken: async () => (desktop ? bridge.rpc("device_token") : null),
+    emit: (event, state) => post({ event, state }),
+  });
+  return layer;
+});
+ready.catch((error) => console.error("Облако:", error));
+
+/** The data folder has no quota; a browser reports what it likes. */
+async function storageUse() {
+  const estimate = desktop ? null : await navigator.storage?.estimate?.();
+  return { usage: estimate?.usage ?? null, quota: estimate?.quota ?? null };
+}
+
+async function answer({ id, method, url, body }) {
+  const layer = await ready;
+  if (method === "GET" && url === "device/storage") return storageUse();
+  return layer.call(method, url, body, (progress) => post({ id, progress }));
+}
+
+self.addEventListener("message", async ({ data: message }) => {
+  if (bridge.reply(message)) return;
+  try {
+    post({ id: message.id, data: await answer(message) });
+  } catch (error) {
+    post({ id: message?.id, error: String(error?.message || error) });
+  }
+});
