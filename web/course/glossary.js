@@ -6,6 +6,9 @@ import m04 from "./glossary/m04.js";
 import m05 from "./glossary/m05.js";
 import m06 from "./glossary/m06.js";
 import m07 from "./glossary/m07.js";
+import m08 from "./glossary/m08.js";
+import m09 from "./glossary/m09.js";
+import m10 from "./glossary/m10.js";
 
 /** @typedef {[term: string, definition: string]} Term */
 
@@ -14,4 +17,4 @@ import m07 from "./glossary/m07.js";
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05, m06, m07].flat();
+export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10].flat();

@@ -6,6 +6,9 @@ import m04 from "./m04.js";
 import m05 from "./m05.js";
 import m06 from "./m06.js";
 import m07 from "./m07.js";
+import m08 from "./m08.js";
+import m09 from "./m09.js";
+import m10 from "./m10.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -43,7 +46,7 @@ import m07 from "./m07.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07];
+export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

@@ -6,6 +6,9 @@ import m04 from "./videos/m04.js";
 import m05 from "./videos/m05.js";
 import m06 from "./videos/m06.js";
 import m07 from "./videos/m07.js";
+import m08 from "./videos/m08.js";
+import m09 from "./videos/m09.js";
+import m10 from "./videos/m10.js";
 
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
@@ -34,4 +37,4 @@ import m07 from "./videos/m07.js";
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = { m00, m01, m02, m03, m04, m05, m06, m07 };
+export const VIDEOS = { m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10 };
