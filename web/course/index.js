@@ -9,6 +9,8 @@ import m07 from "./m07.js";
 import m08 from "./m08.js";
 import m09 from "./m09.js";
 import m10 from "./m10.js";
+import m11 from "./m11.js";
+import m12 from "./m12.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -46,7 +48,7 @@ import m10 from "./m10.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10];
+export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];
