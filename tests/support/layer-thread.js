@@ -24,7 +24,8 @@ let memory;
 const { instantiate } = WebAssembly;
 WebAssembly.instantiate = async (...args) => {
   const result = await instantiate(...args);
-  memory = Object.values(result.instance.exports).find((value) => value instanceof WebAssembly.Memory);
+  // Node compiles modules of its own too, but from no bytes.
+  if (result.instance) memory = result.instance.exports.memory;
   return result;
 };
 
