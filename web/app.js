@@ -1,19 +1,37 @@
 // Starts the interface and publishes what the separately loaded scripts reach it by.
 
+import { loadCalc } from "./calc.js";
+import { isDesktop, startDesktop } from "./desktop.js";
 import { api, connect } from "./ui/api.js";
+import { loadJournal } from "./ui/journal/records.js";
+import { followDeepLink, goTry, goWork } from "./ui/links.js";
 import { setMeta } from "./ui/meta.js";
-import { openStage, setMode, storedMode } from "./ui/navigation.js";
+import { curStage, setMode, showTab, storedMode } from "./ui/navigation.js";
+import { fetchSessions } from "./ui/paper/sessions.js";
 import { enterLearnOnlyMode, initShell, scriptsLoaded } from "./ui/shell.js";
+import { setTermSources } from "./ui/terms.js";
+import { T } from "./ui/translate.js";
+import { initStages, workBridge } from "./ui/work.js";
 
 async function init() {
-  const meta = await connect();
+  const [meta, calc] = await Promise.all([connect(), loadCalc().catch(() => null), scriptsLoaded()]);
   if (!meta) return enterLearnOnlyMode();
   setMeta(meta);
+  setTermSources({ glossary: meta.glossary });
   window.quarvelMeta = meta;
-  await scriptsLoaded();
+  if (isDesktop) startDesktop({ api, tr: T, onPaper: fetchSessions });
+
+  initStages();
+  window.quarvelWork = workBridge(calc);
+  await Promise.allSettled([loadJournal(), fetchSessions()]);
+
+  showTab(curStage()); // the user may have opened a stage while the calculation layer was starting
   setMode(storedMode("work"));
 }
 
-Object.assign(window, { quarvelApi: api, goWork: openStage, goTry: openStage });
+Object.assign(window, { quarvelApi: api, goWork, goTry });
 initShell();
-init();
+init().then(() => {
+  followDeepLink();
+  document.body.dataset.ready = "";
+});

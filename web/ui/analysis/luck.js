@@ -1,0 +1,68 @@
+// The analysis's three random experiments: random entries, reordered trades and resampled trades.
+
+import { button, h, list, table } from "../dom.js";
+import { DASH, pct, pct0 } from "../format.js";
+import { openLesson } from "../navigation.js";
+import { sentences, stripTerms, tn } from "../terms.js";
+import { T } from "../translate.js";
+import { prose } from "../widgets.js";
+
+/** Where the caption of the idea's bin stands, in percent of the width; it keeps clear of the edges' own captions. */
+export const markPosition = ({ markBin, counts }) =>
+  Math.max(15, Math.min(85, ((markBin + 0.5) / counts.length) * 100));
+
+function histogramOf({ histogram, text }) {
+  const tallest = Math.max(1, ...histogram.counts);
+  const bars = histogram.counts.map((count, bin) => {
+    const own = bin === histogram.markBin;
+    return h("div", { class: own && "on", title: own && "итог идеи", style: `height: ${(count / tallest) * 100}%` });
+  });
+  const mark = h("span", { class: "mcmark", style: `left: ${markPosition(histogram)}%` }, "▲ итог идеи");
+  return [
+    h("div", { class: "mchist", role: "img", "aria-label": stripTerms(T(text)) }, bars),
+    h("div", { class: "mcaxis" }, h("span", null, pct0(histogram.lo)), mark, h("span", null, pct0(histogram.hi))),
+  ];
+}
+
+function experiments({ random, permutation, bootstrap, notes }) {
+  const drawdowns = [permutation.actual, permutation.median, permutation.p5, permutation.worst].map(pct);
+  return [
+    h("h4", null, "Случайные входы"),
+    prose(
+      "Те же сделки — столько же, той же длины, с тем же [[Плечо|плечом]] и издержками — в случайные моменты истории. Столбики показывают, сколько случайных вариантов дали такой итог.",
+      "help",
+    ),
+    random
+      ? [
+          histogramOf(random),
+          h(
+            "p",
+            { class: "plain" },
+            sentences(random.text, "Это [[Эмпирическое p-значение|доля случайных входов не хуже]] идеи."),
+          ),
+        ]
+      : prose("Случайные сделки той же длины не помещаются в историю"),
+    button("Подробнее в уроке", () => openLesson("m11-3"), "sec small"),
+    h("h4", null, "Перестановка сделок"),
+    table(["Фактическая", "Медиана", "Хуже только 5 % вариантов", "Самая плохая"], [drawdowns]),
+    prose(permutation.text),
+    prose(
+      "Фактическая [[Просадка|просадка]] здесь посчитана по цепочке сделок без времени вне рынка, поэтому может отличаться от [[Просадка|просадки]] кривой капитала выше.",
+      "help",
+    ),
+    h("h4", null, tn("[[Бутстреп]] сделок")),
+    prose(bootstrap.text),
+    list(notes.map(tn), "help"),
+  ];
+}
+
+/** @param {any} monteCarlo */
+export function luckBox(monteCarlo) {
+  const verdict = monteCarlo?.verdictText ?? monteCarlo?.message ?? monteCarlo?.unavailable ?? DASH;
+  return h(
+    "details",
+    { id: "mcBox", class: "box" },
+    h("summary", null, "Удача или закономерность: ", verdict),
+    monteCarlo?.verdict ? experiments(monteCarlo) : prose(verdict),
+  );
+}

@@ -1,0 +1,26 @@
+// How a ready-made idea presents itself in the form, the lists and the attempt card.
+
+import { badge, h } from "./dom.js";
+import { hypoLinks } from "./hypo.js";
+import { meta } from "./meta.js";
+import { tn } from "./terms.js";
+
+/** @typedef {import("./meta.js").Idea} Idea */
+
+/** The title with its verdict, its side and a tag. @type {(idea: Idea, tag?: string | false) => HTMLElement} */
+export function ideaHeading(idea, tag = idea.group === "project" ? "из исследований проекта" : "классический пример") {
+  return h(
+    "div",
+    { class: "titled" },
+    h("b", null, idea.title),
+    badge(idea.verdict.status),
+    idea.side === "short" && badge("шорт"),
+    tag && h("span", { class: "tag" }, tag),
+  );
+}
+
+/** Where the idea comes from, with links to the hypotheses behind it. @param {Pick<Idea, "source" | "refs">} idea */
+export function sourceLine({ source, refs }) {
+  const links = hypoLinks(refs ?? [], meta.hypotheses);
+  return h("p", { class: "small-note" }, "Источник: ", tn(source), links.length > 0 && [h("br"), "Гипотезы: ", links]);
+}

@@ -1,0 +1,90 @@
+// The journal's stage, and its pill in the side panel.
+
+import { $, fill, h, row, table } from "../dom.js";
+import { on } from "../events.js";
+import { DASH, fixed, isoMinute, joined, pct } from "../format.js";
+import { onStage } from "../navigation.js";
+import { cell, nothing } from "../widgets.js";
+import { openAttempt } from "./attempt.js";
+import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
+import { journal, loadJournal, plankNow, uniqueAttempts } from "./records.js";
+
+const BEST_OF_SCAN = 20;
+
+const nowrap = (text) => cell({ class: "nowrap" }, text);
+
+/** The keyboard's way into a row: its click goes up to the row's own handler. */
+const opener = (...label) => h("button", { type: "button", class: "rowlink" }, label);
+
+function attemptRow(entry, index, { leading, trailing, cls }) {
+  const title = attemptTitle(entry).map((part, i) => (i ? [", ", part] : part));
+  const opens = canReplay(entry);
+  const cells = [
+    joined(" ", entry.symbol, entry.tf),
+    opens ? opener(title) : title,
+    nowrap(fixed(entry.tExcess, 2)),
+    nowrap(`${pct(entry.strategyTotal)} / ${pct(entry.holdTotal)}`),
+  ];
+  const onclick = opens && (() => openAttempt(index, entry.time, entry.key));
+  return row([...leading, ...cells, trailing], { class: joined(" ", cls, opens && "opens"), onclick });
+}
+
+function recordRow({ entry, index }) {
+  return attemptRow(entry, index, {
+    leading: [index + 1, nowrap(isoMinute(entry.time)), exchangeOf(entry)],
+    trailing: nowrap(entry.repeatOf ? `повтор №${entry.repeatOf}` : "новая"),
+    cls: entry.repeatOf && "tag",
+  });
+}
+
+function scanRow({ entry, index }, scan, records) {
+  const toggle = opener(`Скан: ${scan.n} комбинаций (${scan.ideas} идей × свечи ${scan.tfs})`);
+  toggle.setAttribute("aria-expanded", "false");
+  let members = [];
+  const bestRows = () =>
+    records
+      .slice(index, index + scan.n)
+      .map((member, offset) => ({ member, at: index + offset }))
+      .sort((a, b) => b.member.tExcess - a.member.tExcess)
+      .slice(0, BEST_OF_SCAN)
+      .map(({ member, at }) => attemptRow(member, at, { leading: ["", "", ""], trailing: "", cls: "member" }));
+  const toggleScan = ({ currentTarget }) => {
+    for (const member of members) member.remove();
+    members = members.length > 0 ? [] : bestRows();
+    currentTarget.after(...members);
+    toggle.setAttribute("aria-expanded", String(members.length > 0));
+  };
+  return row(
+    [
+      nowrap(scan.n > 1 ? `${index + 1}–${index + scan.n}` : index + 1),
+      nowrap(isoMinute(entry.time)),
+      exchangeOf(entry),
+      `${scan.symbols} монет`,
+      toggle,
+      `лучшее ${fixed(scan.bestT, 2)}`,
+      DASH,
+      `новых ${scan.fresh}`,
+    ],
+    { class: "tag opens", onclick: toggleScan },
+  );
+}
+
+function renderJournal() {
+  const unique = uniqueAttempts(journal);
+  fill($("journalPill"), pillText(unique), " ", h("b", null, fixed(plankNow, 2).replace(".", ",")));
+  fill(
+    $("journalSummary"),
+    `Записей ${journal.length}, уникальных попыток ${unique}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,
+  );
+  const rows = journalRows(journal).map((line) => (line.scan ? scanRow(line, line.scan, journal) : recordRow(line)));
+  const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
+  fill(
+    $("journal"),
+    rows.length > 0 ? table(head, rows) : nothing("Записей пока нет: первая появится после первой проверки."),
+  );
+}
+
+export function initJournal() {
+  on("journal", renderJournal);
+  onStage("journal", loadJournal);
+}
