@@ -15,6 +15,17 @@ target_include_directories(mv_support PUBLIC "${LIB_DIR}" "${GENERATED_DIR}")
 target_include_directories(mv_support SYSTEM PUBLIC "${third_party}")
 target_compile_definitions(mv_support PUBLIC FMT_HEADER_ONLY JSON_USE_IMPLICIT_CONVERSIONS=0 JSON_NO_IO)
 
+# reference-data.h: the text of each lib/reference/NAME.json as the constant `mv::data::NAME`.
+file(GLOB data_files CONFIGURE_DEPENDS "${LIB_DIR}/reference/*.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${data_files})
+set(constants "")
+foreach(data_file ${data_files})
+  cmake_path(GET data_file STEM name)
+  file(READ "${data_file}" text)
+  string(APPEND constants "inline constexpr char ${name}[] = R\"json(${text})json\";\n")
+endforeach()
+file(CONFIGURE OUTPUT "${GENERATED_DIR}/reference-data.h" CONTENT "#pragma once\nnamespace mv::data {\n@constants@}\n" @ONLY)
+
 file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS RELATIVE "${LIB_DIR}" "${LIB_DIR}/*.cpp")
 list(FILTER layer_sources EXCLUDE REGEX "^(support|wasm)/")
 list(TRANSFORM layer_sources PREPEND "${LIB_DIR}/")

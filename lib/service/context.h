@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "records/journal.h"
 #include "support/host.h"
 
 namespace mv {
@@ -12,6 +13,7 @@ using Progress = std::function<void(int done, int total)>;
 /// What a request's handler works with. It is passed by value; what it refers to lives as long as the `Service`.
 struct Context {
   Host& host;
+  Journal& journal;
   Progress progress;  ///< always callable
 };
 

@@ -1,7 +1,10 @@
 #include "service/service.h"
 
+#include "service/check.h"
 #include "service/device.h"
+#include "service/meta.h"
 #include "service/pair-lists.h"
+#include "service/user-records.h"
 #include "support/error.h"
 
 namespace mv {
@@ -13,7 +16,16 @@ struct Route {
 };
 
 constexpr Route ROUTES[] = {
+    {"GET api/meta", runMeta},
     {"GET api/pairs", runPairs},
+    {"GET api/journal", runJournal},
+    {"GET api/progress", runProgress},
+    {"POST api/progress", runProgressSave},
+    {"POST api/test", runTest},
+    {"GET api/rules", runRules},
+    {"POST api/rules/save", runRuleSave},
+    {"POST api/rules/rename", runRuleRename},
+    {"POST api/rules/delete", runRuleDelete},
 };
 
 /// Routes about this device itself. Unlike the others they are matched exactly as received.
@@ -35,7 +47,7 @@ Handler findRoute(std::string_view method, std::string_view url) {
 
 }  // namespace
 
-Service::Service(Host& host) : host_(host) {}
+Service::Service(Host& host) : host_(host), journal_(host) {}
 
 Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
   Handler handler = findIn(DEVICE, method, url);
@@ -44,7 +56,7 @@ Task<Json> Service::call(std::string method, std::string url, Json body, Progres
   if (!body.is_object()) body = Json::object();
   if (!progress) progress = [](int, int) {};
 
-  Json answer = co_await handler({host_, std::move(progress)}, std::move(body));
+  Json answer = co_await handler({host_, journal_, std::move(progress)}, std::move(body));
   co_await host_.store().flush();
   co_return answer;
 }

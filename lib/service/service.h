@@ -21,6 +21,7 @@ class Service {
 
  private:
   Host& host_;
+  Journal journal_;
 };
 
 bool hasRoute(std::string_view method, std::string_view url);

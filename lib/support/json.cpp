@@ -191,6 +191,11 @@ std::span<const Json> elements(const Json& value) {
   return {items.data(), items.size()};
 }
 
+const Json::object_t& members(const Json& value) {
+  static const Json::object_t none;
+  return value.is_object() ? value.get_ref<const Json::object_t&>() : none;
+}
+
 bool truthy(const Json& value) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_number()) return std::abs(value.get<double>()) > 0;

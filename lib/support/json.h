@@ -65,6 +65,8 @@ const Json& member(const Json& value, std::string_view key);
 const Json& element(const Json& value, size_t index);
 /// The elements of an array; none for any other value.
 std::span<const Json> elements(const Json& value);
+/// The key and value pairs of an object; none for any other value.
+const Json::object_t& members(const Json& value);
 
 /// `Boolean(value)`, `Number(value)` and `String(value)`.
 bool truthy(const Json& value);

@@ -144,6 +144,14 @@ std::string numberText(double x) {
   return out;
 }
 
+std::string base36(double x) {
+  std::string digits;
+  for (x = std::floor(x); x >= 1 || digits.empty(); x = std::floor(x / 36)) {
+    digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[clampToInt(std::fmod(x, 36), 0, 35)]);
+  }
+  return digits;
+}
+
 std::string toFixed(double x, int decimals) {
   if (!(std::abs(x) < 1e21)) return numberText(x);
   std::string digits = printed("%.*f", decimals + kGuardDigits, std::abs(x));

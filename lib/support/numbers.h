@@ -16,6 +16,9 @@ inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 std::string numberText(double x);
 void appendNumber(std::string& out, double x);
 
+/// `Math.floor(x).toString(36)` for `x` from 0 up.
+std::string base36(double x);
+
 /// `x.toFixed(decimals)` and `x.toPrecision(digits)`: ties go away from zero.
 std::string toFixed(double x, int decimals);
 std::string toPrecision(double x, int digits);

@@ -1,9 +1,17 @@
 #include "wasm/pure-functions.h"
 
+#include "analysis/stats.h"
+#include "engine/engine-json.h"
+#include "records/journal.h"
 #include "support/error.h"
 
 namespace mv {
 
-Json evaluate(std::string_view, const Json&) { fail("Не найдено"); }
+Json evaluate(std::string_view name, const Json& argument) {
+  if (name == "attemptKey") return attemptKey(argument);
+  if (name == "validateSpec") return validateSpec(argument);
+  if (name == "plank") return plank(toNumber(argument));
+  fail("Не найдено");
+}
 
 }  // namespace mv

@@ -3,6 +3,7 @@ import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { copyFiles, filesBelow, mirror, ROOT } from "./files.js";
 import { addFonts } from "./fonts.js";
+import { addMeta } from "./meta.js";
 import { stampVersion } from "./version.js";
 
 const [web, stage] = [join(ROOT, "web"), join(ROOT, "build/site-stage")];
@@ -12,5 +13,6 @@ rmSync(stage, { recursive: true, force: true });
 copyFiles(web, stage, servedFiles);
 copyFiles(join(ROOT, "build/wasm"), join(stage, "wasm"), ["layer.js", "layer.wasm"]);
 addFonts(stage);
+await addMeta(stage);
 stampVersion(stage);
 mirror(stage, join(ROOT, "build/site"));

@@ -1,0 +1,79 @@
+// The statistics of a finished run: how far it beat its benchmark, and whether that could be luck.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/benchmarks.h"
+#include "support/json-fwd.h"
+
+namespace mv {
+
+/// The name of the way t is computed; the journal keeps it beside each t.
+inline constexpr char T_METHOD[] = "log";
+
+/// The significance bar after so many distinct attempts: the expected best t among them on pure noise, √(2 ln N), and
+/// never below the 1.96 of a single test.
+double plank(double attempts);
+
+/// ln(1 + a) − ln(1 + b) for each candle. Its sum has the sign of the difference of the totals, which a sum of plain
+/// differences would not.
+Series logExcess(std::span<const double> a, std::span<const double> b);
+
+/// The t statistic of the mean of `logExcess`; 0 when it does not vary.
+double tExcess(std::span<const double> a, std::span<const double> b);
+
+struct Performance {
+  double total = 0;
+  double cagr = 0;  ///< −1 for a ruined account
+  double maxDrawdown = 0;
+};
+
+/// Of an equity curve that is not empty.
+Performance performanceOf(std::span<const double> curve, double years);
+
+struct BenchmarkRow : Performance {
+  std::string_view key;
+  std::string label;
+  double tExcess = 0;  ///< of the idea over this benchmark
+  bool chosen = false;
+};
+
+struct TestStats {
+  struct Idea : Performance {
+    size_t trades = 0;
+    double exposure = 0;
+  };
+
+  size_t bars = 0;
+  double years = 0;
+  Idea strategy;
+  Performance hold;
+  double tExcess = 0;  ///< over the chosen benchmark
+  Benchmark benchmark = Benchmark::coin;
+  std::vector<BenchmarkRow> benchmarks;
+  double plank = 0;
+  size_t attempts = 0;
+  bool significant = false;
+  std::optional<double> yearsToSignificance;  ///< absent when the measured edge is not positive
+  double beta = 0;                            ///< to the coin, whatever benchmark is chosen
+  std::string verdict;
+  Side side = Side::Long;
+  double leverage = 1;
+  size_t liquidations = 0;
+  std::vector<std::string> notes;
+
+  const BenchmarkRow& chosenRow() const { return benchmarks[static_cast<size_t>(benchmark)]; }
+};
+
+/// Judges a result that is already in the report currency. `attempts` counts the distinct attempts, this one included.
+/// The coin's row is always the result's own `hold`; without `bench` it is the only one.
+TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench = nullptr);
+
+Json toJson(const BenchmarkRow& row);
+Json toJson(const TestStats& stats);
+
+}  // namespace mv

@@ -1,0 +1,18 @@
+// The routes that read and change the user's own records.
+#pragma once
+
+#include "service/context.h"
+
+namespace mv {
+
+Task<Json> runJournal(Context context, Json body);
+
+Task<Json> runProgress(Context context, Json body);
+Task<Json> runProgressSave(Context context, Json body);
+
+Task<Json> runRules(Context context, Json body);
+Task<Json> runRuleSave(Context context, Json body);
+Task<Json> runRuleRename(Context context, Json body);
+Task<Json> runRuleDelete(Context context, Json body);
+
+}  // namespace mv
