@@ -11,6 +11,8 @@ import m09 from "./glossary/m09.js";
 import m10 from "./glossary/m10.js";
 import m11 from "./glossary/m11.js";
 import m12 from "./glossary/m12.js";
+import m13 from "./glossary/m13.js";
+import m14 from "./glossary/m14.js";
 
 /** @typedef {[term: string, definition: string]} Term */
 
@@ -19,4 +21,4 @@ import m12 from "./glossary/m12.js";
  * that glossary links use in every language.
  * @type {Term[]}
  */
-export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12].flat();
+export const COURSE_TERMS = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12, m13, m14].flat();

@@ -11,6 +11,8 @@ import m09 from "./m09.js";
 import m10 from "./m10.js";
 import m11 from "./m11.js";
 import m12 from "./m12.js";
+import m13 from "./m13.js";
+import m14 from "./m14.js";
 
 /**
  * The course is pure data. Fields called markup may hold paragraphs (blank lines), list items ("- "), **bold** and
@@ -48,7 +50,7 @@ import m12 from "./m12.js";
  * The modules in reading order: a module's position is its number.
  * @type {CourseModule[]}
  */
-export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12];
+export const MODULES = [m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12, m13, m14];
 
 /** No lesson stores a "video" block: the reader builds it from the module's video script. */
 export const BLOCK_TYPES = ["text", "figure", "anim", "quiz", "measured", "try", "checked", "video", "sim"];

@@ -11,6 +11,8 @@ import m09 from "./videos/m09.js";
 import m10 from "./videos/m10.js";
 import m11 from "./videos/m11.js";
 import m12 from "./videos/m12.js";
+import m13 from "./videos/m13.js";
+import m14 from "./videos/m14.js";
 
 /**
  * A scene shows exactly one frame: `title`, `fig`, `app`, `points` or `end`.
@@ -39,4 +41,4 @@ import m12 from "./videos/m12.js";
  * The video scripts by module id.
  * @type {Record<string, VideoScript>}
  */
-export const VIDEOS = { m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12 };
+export const VIDEOS = { m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12, m13, m14 };
