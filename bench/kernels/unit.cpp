@@ -5,10 +5,10 @@ namespace {
 
 /// The least that any backtest does: a position decided on one close and a running product.
 double barePass(CandleSpan bars, double capital) {
-  bool held = false;
+  double position = 0;
   for (size_t i = 1; i < bars.size(); ++i) {
-    if (held) capital *= bars[i].c / bars[i - 1].c;
-    held = bars[i].c > bars[i].o;
+    capital *= 1 + position * (bars[i].c / bars[i - 1].c - 1);
+    position = bars[i].c > bars[i].o ? 1 : 0;
   }
   return capital;
 }
