@@ -19,10 +19,12 @@ export const EXCHANGE_HOSTS = {
 
 /** The maker's services stand under a reserved example domain until the owner supplies real addresses. */
 export const ADDRESSES = {
+  downloadPage: "https://download.mirelvask.example/",
   media: "https://media.mirelvask.example",
   updateFeed: "https://download.mirelvask.example/desktop/latest.json",
   sync: "https://sync.mirelvask.example",
   relay: "https://relay.mirelvask.example",
   webEdition: "https://app.mirelvask.example",
   drive: "https://www.googleapis.com",
+  cursorLinks: "cursor://anysphere.cursor-deeplink",
 };

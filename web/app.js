@@ -3,6 +3,8 @@
 import { loadCalc } from "./calc.js";
 import { isDesktop, startDesktop } from "./desktop.js";
 import { api, connect } from "./ui/api.js";
+import { initDevice } from "./ui/device/device.js";
+import { initWebEdition } from "./ui/device/web-edition.js";
 import { loadJournal } from "./ui/journal/records.js";
 import { followDeepLink, goTry, goWork } from "./ui/links.js";
 import { setMeta } from "./ui/meta.js";
@@ -22,6 +24,7 @@ async function init() {
   if (isDesktop) startDesktop({ api, tr: T, onPaper: fetchSessions });
 
   initStages();
+  initDevice();
   window.quarvelWork = workBridge(calc);
   await Promise.allSettled([loadJournal(), fetchSessions()]);
 
@@ -31,6 +34,7 @@ async function init() {
 
 Object.assign(window, { quarvelApi: api, goWork, goTry });
 initShell();
+initWebEdition();
 init().then(() => {
   followDeepLink();
   document.body.dataset.ready = "";

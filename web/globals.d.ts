@@ -17,6 +17,8 @@ interface Window {
   quarvelMeta?: any;
   quarvelWork?: any;
   quarvelScenarios?: any;
+  quarvelMcp?: { state: () => import("./assistant/mcp-local.js").LocalState };
+  quarvelLine?: ReturnType<typeof import("./assistant/mcp-line.js").createLine> | null;
   goWork: (stage: string, sub?: string, opts?: any) => void;
   goTry: (stage: string, sub?: string, opts?: any) => void;
   initCourse?: () => Promise<void>;

@@ -18,7 +18,7 @@ function releaseDate() {
   return stdout?.trim() || new Date().toISOString().slice(0, 10);
 }
 
-/** Writes version.json and fills in the page's placeholders. It comes last: the id covers all that is there by then. */
+/** Writes version.json, fills in the page's placeholders and gives the build id, which covers all files so far. */
 export function stampVersion(site) {
   const build = buildId(site);
   writeFileSync(
@@ -33,4 +33,5 @@ export function stampVersion(site) {
       readFileSync(path, "utf8").replaceAll("BUILD_ID", build).replaceAll("MEDIA_ADDRESS", ADDRESSES.media),
     );
   }
+  return build;
 }

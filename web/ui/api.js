@@ -1,4 +1,5 @@
-// The page's one road to the calculation layer, which runs in a worker and answers by message.
+// The page's one road to the calculation layer: a worker of this window or, for a page that a local calculation
+// server hands out, that server.
 
 import { isDesktop, serveWorker } from "../desktop.js";
 
@@ -8,6 +9,7 @@ const START_TIMEOUT_MS = 8000;
 
 /** @type {Worker | null} */
 let worker = null;
+let localServer = false;
 let workerSeq = 0;
 /** @type {Map<number, CallOptions & {ok: (data: any) => void, fail: (error: Error) => void}>} */
 const workerWaiting = new Map();
@@ -20,12 +22,27 @@ const workerWaiting = new Map();
  * @returns {Promise<any>}
  */
 export function api(url, body, opts) {
+  if (localServer) return askServer(url, body);
   return new Promise((ok, fail) => {
     if (!worker) throw new Error("Рабочий режим здесь пока недоступен");
     const id = ++workerSeq;
     worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body });
     workerWaiting.set(id, { ok, fail, onProgress: opts?.onProgress });
   });
+}
+
+async function askServer(url, body) {
+  const response = await fetch(url, body == null ? {} : { method: "POST", body: JSON.stringify(body) });
+  const answer = await response.json();
+  if (answer?.error) throw new Error(answer.error);
+  return answer;
+}
+
+/** The meta payload of a local server, or null when the page came from a plain static one. */
+async function findLocalServer() {
+  const meta = isDesktop ? null : await askServer("api/meta").catch(() => null);
+  localServer = Array.isArray(meta?.strategies);
+  return localServer ? meta : null;
 }
 
 /** Whether the calculation layer runs in a worker of this window. */
@@ -55,11 +72,11 @@ function startWorker() {
 }
 
 /** Starts the worker and gives its meta payload; gives null, and leaves no worker, when it does not answer in time. */
-export async function connect() {
+async function connectWorker() {
   const timer = setTimeout(() => failWaiting("нет ответа"), START_TIMEOUT_MS);
   try {
     startWorker();
-    return await api("api/meta");
+    return { ...(await api("api/meta")), codeChanged: false };
   } catch (failure) {
     console.warn("calculation layer:", failure.message);
     worker?.terminate();
@@ -69,6 +86,9 @@ export async function connect() {
     clearTimeout(timer);
   }
 }
+
+/** Finds the calculation layer and gives its meta payload, or null when there is none to be had. */
+export const connect = async () => (await findLocalServer()) ?? connectWorker();
 
 /**
  * For requests that supersede one another. Each call of the result begins a request and gives a test of whether

@@ -40,6 +40,7 @@
  * @property {Record<string, string>} benchmarks
  * @property {number} defaultBars
  * @property {number} maxBars
+ * @property {boolean} [codeChanged] a local server runs older code than the page's
  */
 
 /** @type {Meta} Set once at start, before any stage is drawn. */

@@ -1,5 +1,7 @@
 // The check form and the general settings: what follows from each choice, and the ways other views make one.
 
+import { isDesktop } from "../../desktop.js";
+import { hasWorker } from "../api.js";
 import { renderBuilder, replaceCustom } from "../builder/builder.js";
 import { $, all, field, fill, h, labelled, options } from "../dom.js";
 import { emit, on } from "../events.js";
@@ -147,6 +149,12 @@ function openInBuilder() {
   fill($("error"), h("span", { class: "warn" }, notice));
 }
 
+/** Binance does not let a browser read its data. @param {string} key */
+function exchangeOption(key) {
+  const disabled = key === "binance" && hasWorker() && !isDesktop;
+  return h("option", { value: key, disabled }, disabled ? "Binance (только с компьютера)" : exchangeName(key));
+}
+
 function fillChoices() {
   const ideas = (keep) =>
     options(meta.strategies.filter(keep).map((idea) => [idea.key, `${idea.verdict.status}  ${idea.title}`]));
@@ -169,7 +177,7 @@ function fillChoices() {
     ),
     h("optgroup", { label: "Своя" }, own),
   );
-  fill($("exchange"), options(meta.exchanges.map((key) => [key, exchangeName(key)])));
+  fill($("exchange"), meta.exchanges.map(exchangeOption));
   fill($("benchmark"), options(Object.entries(meta.benchmarks).map(([key, label]) => [key, capitalized(label)])));
   Object.assign(field("maxBars"), { value: meta.defaultBars, max: meta.maxBars });
   fillSymbols();

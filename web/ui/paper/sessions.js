@@ -1,7 +1,7 @@
 // The list of paper sessions: a card for each, recalculated from fresh candles.
 
 import { failureText } from "../../desktop.js";
-import { api, newestOnly } from "../api.js";
+import { api, hasWorker, newestOnly } from "../api.js";
 import { $, button, field, fill, h, runAction, saveFile, verbatim } from "../dom.js";
 import { emit } from "../events.js";
 import { isShown, onStage } from "../navigation.js";
@@ -31,6 +31,16 @@ async function saveTrades(id) {
   const { file, csv } = await api("api/paper/csv", { id });
   saveFile(file, csv, "text/csv;charset=utf-8");
 }
+
+/** A local server hands the file out itself. */
+const tradesControl = (id, errorLine) =>
+  hasWorker()
+    ? actionButton("Сделки в CSV", "sec", errorLine, () => saveTrades(id))
+    : h(
+        "a",
+        { class: "button small sec", href: `api/paper/csv?id=${encodeURIComponent(id)}`, download: true },
+        "Сделки в CSV",
+      );
 
 async function deleteSession(id) {
   if (!confirm(T("Удалить сессию?"))) return;
@@ -72,7 +82,7 @@ function sessionCard(session) {
     h(
       "div",
       { class: "inline" },
-      !over && [refresh, actionButton("Сделки в CSV", "sec", errorLine, () => saveTrades(id))],
+      !over && [refresh, tradesControl(id, errorLine)],
       actionButton("Удалить", "danger", errorLine, () => deleteSession(id)),
     ),
   );

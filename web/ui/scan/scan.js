@@ -14,6 +14,9 @@ import { curStage, onStage } from "../navigation.js";
 import { checkbox } from "../widgets.js";
 import { renderScan, scanFilter } from "./results.js";
 
+const STALE_SERVER =
+  "Сервер запущен со старым кодом и не умеет сканировать. Закройте окно сервера, запустите start.bat снова и обновите страницу.";
+
 const TFS = [
   ["1h", "1 час"],
   ["4h", "4 часа"],
@@ -65,7 +68,8 @@ async function scanPlanUpdate() {
   try {
     show(planText(await api("api/scan/plan", req), req), true);
   } catch (failure) {
-    show(h("span", { class: "err" }, failureText(failure)), false);
+    const text = failureText(failure);
+    show(h("span", { class: "err" }, text === "Не найдено" ? STALE_SERVER : text), false);
   }
 }
 
