@@ -4,7 +4,8 @@
 import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { COURSE, loadDocuments, loadOverlay, translatedLines, writeIndex, writeOverlay } from "./course/documents.js";
-import { Worksheet } from "./course/worksheet.js";
+import { LANGUAGES } from "./lines.js";
+import { Worksheet } from "./worksheet.js";
 
 const USAGE = `Run from the project's root. LANG is en, es, pt or zh; DOC is m00 ... m14, glossary or videos.
 
@@ -16,7 +17,6 @@ const USAGE = `Run from the project's root. LANG is en, es, pt or zh; DOC is m00
 
 Keep **bold**, and keep each glossary link [1|text] with its number, translating only its text.`;
 
-const LANGUAGES = ["en", "es", "pt", "zh"];
 const root = process.cwd();
 
 function quit(message) {

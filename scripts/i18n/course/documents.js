@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { fingerprint, hashText, moduleTexts, videoFingerprint, videoTexts } from "../../../web/course/tr.js";
-import { pairLines } from "./lines.js";
+import { pairLines } from "../lines.js";
 
 export const COURSE = "web/course";
 

@@ -1,5 +1,7 @@
-// A course text is translated line by line: a paragraph or a list item at a time. The tool, not the translator,
+// A text is translated line by line: a paragraph or a list item at a time. The tool, not the translator,
 // puts the lines back together and restores the glossary keys, so neither can be damaged.
+
+export const LANGUAGES = ["en", "es", "pt", "zh"];
 
 const ITEM = "- ";
 const LINK = /\[\[([^\]|]+)(?:\|([^\]]+))?\]\]/g;
@@ -48,7 +50,9 @@ export function numberLinks(line) {
   return line.replace(LINK, (_, key, shown) => `[${++number}|${shown ?? key}]`);
 }
 
-const linkKeys = (line) => [...line.matchAll(LINK)].map(([, key]) => key);
+export const placeholdersOf = (line) => [...new Set(line.match(/\{\d\}/g))].sort().join("");
+
+export const linkKeys = (line) => [...line.matchAll(LINK)].map(([, key]) => key);
 
 /** The translator's line with the links of its Russian source put back. */
 export function restoreLinks(source, line) {
@@ -65,6 +69,7 @@ export function faultOf(source, line) {
   if (line.includes("[[") || used.join() !== wanted.join()) {
     return `it must hold each of its ${wanted.length} links once, as [number|text]`;
   }
+  if (placeholdersOf(line) !== placeholdersOf(source)) return `its placeholders must be "${placeholdersOf(source)}"`;
   if (line.split("**").length % 2 === 0) return "a ** is left open";
   if (line.startsWith(ITEM)) return `it must not start with "${ITEM}"`;
   // Lines that slipped against their numbers show up as wildly different lengths.
