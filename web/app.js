@@ -16,7 +16,8 @@ import { T } from "./ui/translate.js";
 import { initStages, workBridge } from "./ui/work.js";
 
 async function init() {
-  const [meta, calc] = await Promise.all([connect(), loadCalc().catch(() => null), scriptsLoaded()]);
+  const calc = loadCalc().catch(() => null);
+  const [meta] = await Promise.all([connect(), scriptsLoaded()]);
   if (!meta) return enterLearnOnlyMode();
   setMeta(meta);
   setTermSources({ glossary: meta.glossary });
@@ -25,7 +26,7 @@ async function init() {
 
   initStages();
   initDevice();
-  window.quarvelWork = workBridge(calc);
+  window.quarvelWork = workBridge(await calc);
   await Promise.allSettled([loadJournal(), fetchSessions()]);
 
   showTab(curStage()); // the user may have opened a stage while the calculation layer was starting
@@ -35,7 +36,6 @@ async function init() {
 Object.assign(window, { quarvelApi: api, goWork, goTry });
 initShell();
 initWebEdition();
-init().then(() => {
-  followDeepLink();
-  document.body.dataset.ready = "";
-});
+init()
+  .then(followDeepLink)
+  .finally(() => document.body.toggleAttribute("data-ready", true));

@@ -46,12 +46,17 @@ export function h(tag, attrs, ...kids) {
 /** Replaces an element's content, with the children rules of `h`. @type {(element: Element, ...kids: Child[]) => void} */
 export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids));
 
+/** A date, or a number with its sign and unit: a line break inside it would make it read as two. */
+const isFigure = (cell) => typeof cell === "string" && /^[-+$₿]*\d[\d.:-]*( %| \d\d:\d\d)?$/.test(cell);
+
 /** A table row. A cell that is already a `td` keeps its attributes. @param {Child[]} cells */
 export function row(cells, attrs = {}) {
   return h(
     "tr",
     attrs,
-    cells.map((cell) => (cell instanceof HTMLTableCellElement ? cell : h("td", null, cell))),
+    cells.map((cell) =>
+      cell instanceof HTMLTableCellElement ? cell : h("td", { class: isFigure(cell) && "nowrap" }, cell),
+    ),
   );
 }
 
@@ -77,16 +82,16 @@ export const list = (items, cls) =>
     items.map((item) => h("li", { class: cls }, item)),
   );
 
-const BADGE_CLASSES = new Map([
-  ["❌", "b-no"],
-  ["✅", "b-ok"],
-  ["🟡", "b-mid"],
-  ["⏸", "b-mid"],
-  ["учебная", "b-learn"],
+const VERDICT_BADGES = new Map([
+  ["❌", { class: "badge b-no", title: "отвергнута" }],
+  ["✅", { class: "badge b-ok", title: "принята" }],
+  ["🟡", { class: "badge b-mid", title: "подтвердилась частично" }],
+  ["⏸", { class: "badge b-mid", title: "заморожена" }],
+  ["учебная", { class: "badge b-learn" }],
 ]);
 
 /** The mark of a research verdict; any other text gives a neutral badge. @param {string} status */
-export const badge = (status) => h("span", { class: `badge ${BADGE_CLASSES.get(status) ?? ""}`.trim() }, status);
+export const badge = (status) => h("span", VERDICT_BADGES.get(status) ?? { class: "badge" }, status);
 
 /** @type {(label: Child, onclick: (event: MouseEvent) => unknown, cls?: string) => HTMLButtonElement} */
 export const button = (label, onclick, cls) => h("button", { type: "button", class: cls, onclick }, label);

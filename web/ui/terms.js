@@ -7,6 +7,7 @@ import { T as translate } from "./translate.js";
 /** @typedef {(text: string) => string} Translate */
 
 export const TERM_RE = /\[\[([^\]|]+)(?:\|([^\]]+))?\]\]/g;
+const PUNCTUATED_TERM_RE = new RegExp(`([(«]*)${TERM_RE.source}([.,;:!?)»]*)`, "g");
 const BOLD_RE = /\*\*(.+?)\*\*/g;
 const TERMS_SKIP_IN = ".notr, script, style, textarea, select, option";
 const TERMS_PLAIN_IN = "button, label, a, summary";
@@ -17,15 +18,16 @@ export const stripTerms = (text) => text.replace(BOLD_RE, "$1").replace(TERM_RE,
 /** @param {string} text */
 export const termKeys = (text) => [...text.matchAll(TERM_RE)].map((match) => match[1]);
 
+/** A line may break on either side of a button, so the punctuation around it is tied to it. */
 function termButtons(text) {
-  // Splitting by the two groups of the pattern gives: plain text, key, shown text, plain text, ...
-  const pieces = text.split(TERM_RE);
-  return pieces.flatMap((piece, i) => {
-    if (i % 3 === 0) return piece || [];
-    return i % 3 === 1
-      ? h("button", { type: "button", class: "term", "data-term": piece }, pieces[i + 1] ?? piece)
-      : [];
-  });
+  const nodes = [];
+  let from = 0;
+  for (const { 0: whole, 1: before, 2: key, 3: shown, 4: after, index } of text.matchAll(PUNCTUATED_TERM_RE)) {
+    const term = h("button", { type: "button", class: "term", "data-term": key }, shown ?? key);
+    nodes.push(text.slice(from, index), before || after ? h("span", { class: "termword" }, before, term, after) : term);
+    from = index + whole.length;
+  }
+  return [...nodes, text.slice(from)].filter(Boolean);
 }
 
 /** The nodes of a text with markup. The text needs no escaping. @type {(text: string) => (Node | string)[]} */
@@ -134,7 +136,8 @@ function onPageClick({ target }) {
   const term = target.closest?.(".term");
   if (!term?.dataset.term) return;
   const [name, definition] = lookupInUse(term.dataset.term);
-  term.after(h("div", { class: "termpop notr", role: "note" }, h("b", null, name), stripTerms(definition)));
+  const word = term.closest(".termword") ?? term;
+  word.after(h("div", { class: "termpop notr", role: "note" }, h("b", null, name), stripTerms(definition)));
 }
 
 function onPageKey({ key }) {

@@ -30,6 +30,9 @@ export function yesNo(answer) {
 /** A table cell with attributes. @type {(attrs: Record<string, any>, ...kids: Child[]) => HTMLTableCellElement} */
 export const cell = (attrs, ...kids) => h("td", attrs, kids);
 
+/** A table cell with a figure that is good or bad news. @type {(text: string, isGood: boolean | null) => HTMLTableCellElement} */
+export const toned = (text, isGood) => cell({ class: `nowrap ${tone(isGood) ?? ""}` }, text);
+
 /** A folded box. @type {(summary: Child, ...kids: Child[]) => HTMLDetailsElement} */
 export const folded = (summary, ...kids) => h("details", { class: "box" }, h("summary", null, summary), kids);
 

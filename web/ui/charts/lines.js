@@ -8,6 +8,7 @@ import { cleared, paletteAt } from "./canvas.js";
 /** @typedef {{key: string, color: string, label: string}} Curve `color` is a colour or a palette variable such as "--acc" */
 
 const LEGEND_LINE = 14;
+const AXIS_WIDTH = 48;
 const tickText = significant(6);
 
 /**
@@ -27,11 +28,11 @@ export function lineScales(series, keys, { width, height, top = 15 }) {
   };
 }
 
-/** Two to five round values between lo and hi. @type {(lo: number, hi: number) => number[]} */
+/** Two to six round values between lo and hi. @type {(lo: number, hi: number) => number[]} */
 export function roundValues(lo, hi) {
   if (!(hi - lo > Math.abs(hi) * 1e-9)) return [];
   const unit = 10 ** Math.floor(Math.log10((hi - lo) / 5));
-  const step = unit * ([1, 2, 5].find((times) => (hi - lo) / (times * unit) < 5) ?? 10);
+  const step = unit * ([1, 2, 5].find((times) => (hi - lo) / (times * unit) < 6) ?? 10);
   const first = Math.ceil(lo / step);
   return Array.from({ length: Math.floor(hi / step) - first + 1 }, (_, i) => (first + i) * step + 0);
 }
@@ -57,23 +58,21 @@ function paint(canvas, series, keys) {
   const colorOf = paletteAt(document.documentElement);
   context.font = `11px ${colorOf("--mono")}`;
   const top = drawLegend(context, keys, width, colorOf) + 18;
-  const { lo, hi, x, y } = lineScales(series, keys, { width, height, top });
-  const levels = roundValues(lo, hi);
+  const plotWidth = width - AXIS_WIDTH;
+  const { lo, hi, x, y } = lineScales(series, keys, { width: plotWidth, height, top });
 
-  context.fillStyle = colorOf("--line");
-  for (const level of levels) context.fillRect(10, Math.round(y(level)), width - 20, 1);
+  for (const level of roundValues(lo, hi)) {
+    context.fillStyle = colorOf("--line");
+    context.fillRect(10, Math.round(y(level)), plotWidth - 20, 1);
+    context.fillStyle = colorOf("--mut");
+    context.fillText(tickText(level), plotWidth - 4, y(level) + 4, AXIS_WIDTH);
+  }
   Object.assign(context, { lineWidth: 2, lineJoin: "round" });
   for (const { key, color } of keys) {
     context.strokeStyle = colorOf(color);
     context.beginPath();
     for (const [i, point] of series.entries()) if (Number.isFinite(point[key])) context.lineTo(x(i), y(point[key]));
     context.stroke();
-  }
-  // An outline in the background colour keeps a value readable where a curve runs under it.
-  Object.assign(context, { fillStyle: colorOf("--mut"), strokeStyle: colorOf("--panel"), lineWidth: 3 });
-  for (const level of levels) {
-    context.strokeText(tickText(level), 14, y(level) - 4);
-    context.fillText(tickText(level), 14, y(level) - 4);
   }
 }
 

@@ -22,7 +22,7 @@ function attemptRow(entry, index, { leading, trailing, cls }) {
   const cells = [
     joined(" ", entry.symbol, entry.tf),
     opens ? opener(title) : title,
-    nowrap(fixed(entry.tExcess, 2)),
+    fixed(entry.tExcess, 2),
     nowrap(`${pct(entry.strategyTotal)} / ${pct(entry.holdTotal)}`),
   ];
   const onclick = opens && (() => openAttempt(index, entry.time, entry.key));
@@ -31,7 +31,7 @@ function attemptRow(entry, index, { leading, trailing, cls }) {
 
 function recordRow({ entry, index }) {
   return attemptRow(entry, index, {
-    leading: [index + 1, nowrap(isoMinute(entry.time)), exchangeOf(entry)],
+    leading: [index + 1, isoMinute(entry.time), exchangeOf(entry)],
     trailing: nowrap(entry.repeatOf ? `повтор №${entry.repeatOf}` : "новая"),
     cls: entry.repeatOf && "tag",
   });
@@ -57,7 +57,7 @@ function scanRow({ entry, index }, scan, records) {
   return row(
     [
       nowrap(scan.n > 1 ? `${index + 1}–${index + scan.n}` : index + 1),
-      nowrap(isoMinute(entry.time)),
+      isoMinute(entry.time),
       exchangeOf(entry),
       `${scan.symbols} монет`,
       toggle,

@@ -3,7 +3,7 @@
 import { $, field, fill, h, list, numberIn, table } from "../dom.js";
 import { fixed, pct, pct0 } from "../format.js";
 import { sentences } from "../terms.js";
-import { cell, folded, nothing, prose, tone } from "../widgets.js";
+import { cell, folded, nothing, prose, toned } from "../widgets.js";
 import { beats, filterRows } from "./filter.js";
 
 const MOST_ROWS = 500;
@@ -48,10 +48,10 @@ const scanRow = (row) => [
   [row.title, row.side === "short" && [", ", "шорт"]],
   row.symbol,
   SHORT_TFS[row.tf],
-  cell({ class: tone(beats(row.year, row.yearBtc)) }, pct(row.year)),
+  toned(pct(row.year), beats(row.year, row.yearBtc)),
   pct(row.yearBtc),
   pct0(row.yearExposure),
-  cell({ class: tone(beats(row.total, row.btcTotal)) }, row.ruined ? `${pct(row.total)} (разорение)` : pct(row.total)),
+  toned(row.ruined ? `${pct(row.total)} (разорение)` : pct(row.total), beats(row.total, row.btcTotal)),
   pct(row.btcTotal),
   pct(row.maxDrawdown),
   row.trades,

@@ -1,0 +1,59 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import "../../web/i18n.js";
+
+const DICTIONARY = {
+  "Удалить сессию?": "Delete the session?",
+  "удержание той же монеты": "holding the same coin",
+  "Тренд по средней": "Average trend",
+  учебная: "teaching",
+  шорт: "short",
+  "Источник:": "Source:",
+  Итог: "Outcome",
+  "Готово.": "Done.",
+  "Цена в $& (оценка)": "Price in $& (estimate)",
+  "({0} против {1})": "({1} is beaten by {0})",
+  "Эталон {0}": "Benchmark {0}",
+  "Эталон «{0}» выбран": "“{0}” is the benchmark",
+  "Журнал: {0} попыт{1}": "Journal: {0} attempts",
+  ки: "",
+  "{0}{1} ({2} г.)": "{0}{1} ({2} y)",
+  "не меньше,": "at least,",
+  "Планка при": "Bar at",
+  "уникальных попытках": "unique attempts",
+  "Нет [[Японская свеча|свечей]]": "No [[Японская свеча|candles]]",
+  Число: 5,
+};
+
+test("a text is translated by the first rule that fits it", () => {
+  const { tr, missing } = globalThis.QuarvelI18n.make(DICTIONARY);
+  const cases = [
+    ["Удалить сессию?", "Delete the session?"],
+    ["  Удалить \n сессию? ", "  Delete the session? "],
+    ["Цена в $& (оценка)", "Price in $& (estimate)"],
+    ["(5.0 % против -1.2 %)", "(-1.2 % is beaten by 5.0 %)"],
+    ["Эталон «удержание той же монеты» выбран", "“holding the same coin” is the benchmark"],
+    ["Журнал: 3 попытки", "Journal: 3 attempts"],
+    ["не меньше, 2020 (4.5 г.)", "at least, 2020 (4.5 y)"],
+    ["Удержание той же монеты", "Holding the same coin"],
+    ["❌  Тренд по средней", "❌ Average trend"],
+    ["учебная Тренд по средней", "teaching Average trend"],
+    ["Источник: Тренд по средней", "Source: Average trend"],
+    ["Итог: шорт", "Outcome: short"],
+    ["Тренд по средней, шорт · 3x", "Average trend, short · 3x"],
+    ["Готово. Удалить сессию?", "Done. Delete the session?"],
+    ["Планка при 12 уникальных попытках", "Bar at 12 unique attempts"],
+    ["Нет [[Японская свеча|свечей]]", "No [[Японская свеча|candles]]"],
+    ["BTCUSDT  +5 %", "BTCUSDT  +5 %"],
+    [42, 42],
+  ];
+  for (const [text, expected] of cases) assert.equal(tr(text), expected);
+  assert.deepEqual([...missing], []);
+});
+
+test("a text with any unknown piece stays Russian as a whole and is noted", () => {
+  const { tr, missing } = globalThis.QuarvelI18n.make({ ...DICTIONARY, "{0}{1}": "{0}{1}" });
+  const unknown = ["Эталон «кэш» выбран", "шортист", "Число"];
+  for (const text of unknown) assert.equal(tr(` ${text}`), ` ${text}`);
+  assert.deepEqual([...missing], unknown);
+});
