@@ -28,23 +28,23 @@ function scriptTexts(source) {
   return texts;
 }
 
-const CPP_LITERAL = /R"(\w*)\(([^]*?)\)\1"|"((?:[^"\\\n]|\\.)*)"/g;
+const CPP_LITERAL = /R"(\w*)\(([\s\S]*?)\)\1"|"((?:[^"\\\n]|\\.)*)"/g;
 const CPP_TOKEN =
-  /\/\/.*|\/\*[^]*?\*\/|(?<![\dA-F])'(?:[^'\\]|\\.)+'|((?:(?:R"(\w*)\([^]*?\)\2"|"(?:[^"\\\n]|\\.)*")\s*)+)/g;
+  /\/\/.*|\/\*[\s\S]*?\*\/|(?<![\dA-F])'(?:[^'\\]|\\.)+'|((?:(?:R"(\w*)\([\s\S]*?\)\2"|"(?:[^"\\\n]|\\.)*")\s*)+)/g;
 
 /** String literals, with neighbouring ones joined as the compiler joins them. */
 function cppTexts(source) {
-  const valueOf = ([, , raw, escaped]) => raw ?? JSON.parse(`"${escaped.replaceAll("\\'", "'")}"`);
+  const textOf = ([, , raw, escaped]) => raw ?? JSON.parse(`"${escaped.replaceAll("\\'", "'")}"`);
   return [...source.matchAll(CPP_TOKEN)]
     .filter(({ 1: literals, index }) => literals && hasRussian(literals) && isShown(source, index))
-    .map(([literals]) => [...literals.matchAll(CPP_LITERAL)].map(valueOf).join(""));
+    .map(([literals]) => [...literals.matchAll(CPP_LITERAL)].map(textOf).join(""));
 }
 
 const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', nbsp: " " };
 
 /** Text nodes and the attributes that the page translates. */
 function htmlTexts(source) {
-  const markup = source.replace(/<!--[^]*?-->/g, "");
+  const markup = source.replace(/<!--[\s\S]*?-->/g, "");
   const attributes = [...markup.matchAll(/\s(?:title|placeholder|aria-label|label)="([^"]*)"/g)].map(
     ([, text]) => text,
   );
