@@ -19,7 +19,7 @@ std::string_view nameOf(Enum value, const std::array<std::string_view, N>& names
 /// since an infinity could not be stored.
 void read(const Json& given, std::string_view key, double& setting) {
   const Json& value = member(given, key);
-  if (isNullish(value) || isText(value, "")) return;
+  if (isBlank(value)) return;
   setting = toNumber(value);
   if (!std::isfinite(setting)) setting = kNaN;
 }

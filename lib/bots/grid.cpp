@@ -100,7 +100,7 @@ void summarise(GridBook& book, GridResult& run) {
 }
 
 void summarisePerpetual(const GridBook& book, double lastPrice, GridResult& run) {
-  run.side = run.params.direction == GridDirection::shorts ? Side::Short : Side::Long;
+  run.side = run.params.side();
   run.leverage = run.params.leverage;
   run.liquidationPx = book.account().liquidationPx;
   run.ruined = run.endState.ruined = run.liquidationPx.has_value();

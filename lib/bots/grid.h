@@ -41,6 +41,8 @@ struct GridParams {
   double leverage = 1;
   double maintPct = 0.5;
   double perpFeePct = 0.055;
+
+  Side side() const { return perp && direction == GridDirection::shorts ? Side::Short : Side::Long; }
 };
 
 /// Throws the message of the first setting that is out of bounds.

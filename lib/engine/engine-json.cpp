@@ -5,8 +5,6 @@
 namespace mv {
 namespace {
 
-bool isBlank(const Json& value) { return isNullish(value) || isText(value, ""); }
-
 // Reading rules. Nothing is refused here: what is malformed is kept in a form that `validateSpec` refuses in its turn.
 
 Operand readOperand(const Json& given) {

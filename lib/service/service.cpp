@@ -1,9 +1,13 @@
 #include "service/service.h"
 
+#include "service/bot-checks.h"
 #include "service/check.h"
+#include "service/comparisons.h"
 #include "service/device.h"
+#include "service/market-watch.h"
 #include "service/meta.h"
 #include "service/pair-lists.h"
+#include "service/paper-trading.h"
 #include "service/user-records.h"
 #include "support/error.h"
 
@@ -19,9 +23,25 @@ constexpr Route ROUTES[] = {
     {"GET api/meta", runMeta},
     {"GET api/pairs", runPairs},
     {"GET api/journal", runJournal},
+    {"GET api/paper", runPaperList},
     {"GET api/progress", runProgress},
     {"POST api/progress", runProgressSave},
     {"POST api/test", runTest},
+    {"POST api/carry", runCarry},
+    {"POST api/state", runState},
+    {"POST api/coins", runCoins},
+    {"POST api/rates", runRates},
+    {"POST api/grid", runGrid},
+    {"POST api/grid/minutes", runGridMinutes},
+    {"POST api/paper/create", runPaperCreate},
+    {"POST api/paper/status", runPaperStatus},
+    {"POST api/paper/portfolio", runPaperPortfolio},
+    {"POST api/paper/delete", runPaperDelete},
+    {"POST api/paper/csv", runPaperCsv},
+    {"POST api/compare", runCompare},
+    {"POST api/bots/compare", runBotsCompare},
+    {"POST api/bots/plan", runBotsPlan},
+    {"POST api/dca", runDca},
     {"GET api/rules", runRules},
     {"POST api/rules/save", runRuleSave},
     {"POST api/rules/rename", runRuleRename},
@@ -31,6 +51,7 @@ constexpr Route ROUTES[] = {
 /// Routes about this device itself. Unlike the others they are matched exactly as received.
 constexpr Route DEVICE[] = {
     {"POST device/clear", runClear},
+    {"POST device/paper-update", runPaperUpdate},
 };
 
 Handler findIn(std::span<const Route> routes, std::string_view method, std::string_view url) {

@@ -125,6 +125,13 @@ std::string isoDate(double unixSec) {
   return time.substr(0, time.find('T'));
 }
 
+std::string isoMinute(double unixSec) {
+  std::string text = isoTime(unixSec * 1000);
+  const size_t separator = text.find('T');
+  text[separator] = ' ';
+  return text.substr(0, separator + 6);
+}
+
 std::optional<double> parseIsoTime(std::string_view text) {
   IsoReader reader(text);
   const int year = reader.field(4, 0, 9999);

@@ -27,6 +27,8 @@ double unixTime(int year, int month, int day);
 
 /// "2024-03-09"
 std::string isoDate(double unixSec);
+/// "2024-03-09 14:05"
+std::string isoMinute(double unixSec);
 /// "2024-03-09T14:05:00.000Z"
 std::string isoTime(double unixMs);
 /// Milliseconds of an ISO 8601 date or date and time; without a zone it is UTC.

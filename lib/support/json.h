@@ -79,6 +79,8 @@ double numberOr(const Json& value, double fallback);
 std::string textOr(const Json& value, std::string_view fallback);
 /// `value === text`.
 bool isText(const Json& value, std::string_view text);
+/// Missing, null or the empty text: a setting that was left to its default.
+inline bool isBlank(const Json& value) { return isNullish(value) || isText(value, ""); }
 
 template <class T>
 Json orNull(const std::optional<T>& value) {

@@ -11,7 +11,7 @@
 EM_JS(void, host_send, (int id, const uintptr_t* addressesAndSizes, size_t count),
       { Module.receive(id, addressesAndSizes, count); });
 EM_JS(double, host_now, (), { return Date.now(); });
-EM_JS(double, host_random, (), { return Math.random(); });
+EM_JS(double, host_random, (), { return crypto.getRandomValues(new Uint32Array(1))[0] / 4294967296; });
 
 namespace mv {
 namespace {

@@ -11,6 +11,9 @@ const LISTED_AT = Date.UTC(2019, 0, 1) / 1000;
 const MINUTE_HISTORY_HOURS = 65 * 24;
 /** The level that each synthetic coin wanders around, in USDT. */
 const COINS = { BTC: 40_000, ETH: 2000, SOL: 80, XRP: 0.8, DOGE: 0.1, ADA: 0.5, LINK: 12, AVAX: 25, TON: 3 };
+/** A coin that has no perpetual. */
+export const SPOT_ONLY = "TONUSDT";
+const FUNDING_SEC = 8 * HOUR;
 
 /** @typedef {{t: number, o: number, h: number, l: number, c: number, v: number}} Candle */
 
@@ -84,6 +87,16 @@ function syntheticCandles(symbol, tf, until) {
   return tf === "1m" ? hours.slice(-MINUTE_HISTORY_HOURS).flatMap(minutesOf) : aggregate(hours, STEP_SEC[tf]);
 }
 
+/** A payment every eight hours from 2020 on, in slow waves: hot enough for carry to enter, cold enough to leave. */
+function syntheticFunding(symbol, until) {
+  const random = seededRandom(`funding ${symbol}`);
+  const first = Date.UTC(2020, 0, 1) / 1000;
+  return Array.from({ length: Math.floor((until - first) / FUNDING_SEC) + 1 }, (_, k) => ({
+    T: first + k * FUNDING_SEC,
+    rate: 8e-5 + 1.5e-4 * Math.sin(k / 60) + 3e-5 * bell(random),
+  }));
+}
+
 /** The rows of a file in ../shared/market as records keyed by its header; null when there is no such file. */
 export function readMarketFile(name) {
   if (!existsSync(MARKET_DIR + name)) return null;
@@ -115,9 +128,18 @@ export function createMarket({ now = () => Date.now() / 1000, real = false } = {
     real: real && hasRealMarket,
     coins: Object.keys(COINS),
 
+    /** @returns {{T: number, rate: number}[] | null} the payments made by now, oldest first; null without a perpetual */
+    funding(symbol) {
+      const coin = symbol.match(/^([A-Z0-9]+)USDT$/)?.[1];
+      if (!Object.hasOwn(COINS, coin) || symbol === SPOT_ONLY) return null;
+      const history = real ? readMarketFile(`funding_binance_${symbol}.csv`) : null;
+      return history?.filter(({ T }) => T <= now()) ?? syntheticFunding(symbol, Math.min(now(), syntheticEnd));
+    },
+
     /** @returns {Candle[] | null} oldest first, possibly reaching a little beyond now; null for an unlisted symbol */
     candles(symbol, tf, { linear = false } = {}) {
       if (!/^[A-Z0-9]+$/.test(symbol) || !Object.hasOwn(STEP_SEC, tf)) return null;
+      if (linear && symbol === SPOT_ONLY) return null;
       const key = `${symbol} ${tf} ${linear}`;
       const hour = Math.floor(now() / HOUR);
       if (series.get(key)?.hour !== hour) {

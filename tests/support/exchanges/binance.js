@@ -1,4 +1,4 @@
-import { BTC_PAIR_COINS, candlePage, decimal, priceRow } from "./rows.js";
+import { BTC_PAIR_COINS, candlePage, datedFutures, decimal, priceRow } from "./rows.js";
 
 const INTERVALS = { "1m": "1m", "1h": "1h", "4h": "4h", "1d": "1D" };
 
@@ -22,6 +22,35 @@ function exchangeInfo(_query, market) {
   return { json: { symbols } };
 }
 
+/** An unknown symbol has no payments, and the real times lie a few milliseconds after the hour. */
+function fundingRate({ symbol, startTime = 0, limit }, market) {
+  const rows = (market.funding(symbol) ?? []).map(({ T, rate }) => ({
+    symbol,
+    fundingTime: T * 1000 + 3,
+    fundingRate: decimal(rate),
+  }));
+  return { json: rows.filter((row) => row.fundingTime >= startTime).slice(0, Math.min(1000, limit ?? 100)) };
+}
+
+/** The two futures hosts differ in their prefix, their quote and the name of a contract's status. */
+function futuresPaths(prefix, quote, statusKey) {
+  const rows = (market, fields) =>
+    datedFutures(market).map((future) => ({ symbol: `${future.base}${quote}_${future.code}`, ...fields(future) }));
+  const list = (fields) => (_query, market) => ({ json: rows(market, fields) });
+  const contract = ({ base, deliveryMs }) => ({
+    contractType: "CURRENT_QUARTER",
+    [statusKey]: "TRADING",
+    baseAsset: base,
+    deliveryDate: deliveryMs,
+  });
+  return {
+    [`${prefix}/exchangeInfo`]: (_query, market) => ({ json: { symbols: rows(market, contract) } }),
+    [`${prefix}/ticker/bookTicker`]: list(({ bid }) => ({ bidPrice: decimal(bid) })),
+    [`${prefix}/premiumIndex`]: list(({ index }) => ({ indexPrice: decimal(index) })),
+    [`${prefix}/ticker/24hr`]: list(() => ({ baseVolume: "70", quoteVolume: "6000" })),
+  };
+}
+
 export const BINANCE_SPOT = {
   "/api/v3/klines": klines(false),
   "/api/v3/exchangeInfo": exchangeInfo,
@@ -29,6 +58,8 @@ export const BINANCE_SPOT = {
 
 export const BINANCE_USD_FUTURES = {
   "/fapi/v1/klines": klines(true),
+  "/fapi/v1/fundingRate": fundingRate,
+  ...futuresPaths("/fapi/v1", "USDT", "status"),
 };
 
-export const BINANCE_COIN_FUTURES = {};
+export const BINANCE_COIN_FUTURES = futuresPaths("/dapi/v1", "USD", "contractStatus");

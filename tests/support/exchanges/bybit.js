@@ -1,4 +1,4 @@
-import { BTC_PAIR_COINS, candlePage, decimal, priceRow } from "./rows.js";
+import { BTC_PAIR_COINS, candlePage, datedFutures, decimal, fundingPage, priceRow } from "./rows.js";
 
 const INTERVALS = { 1: "1m", 60: "1h", 240: "4h", D: "1D" };
 
@@ -13,7 +13,39 @@ function kline({ category, symbol, interval, end, limit }, market) {
   return ok({ category, symbol, list });
 }
 
-function instruments(_query, market) {
+function fundingHistory({ symbol, endTime, limit }, market) {
+  const page = fundingPage(market, { symbol, newestMs: endTime, limit: Math.min(200, limit ?? 200) });
+  if (!page) return refused("params error: Symbol Is Invalid");
+  const list = page.map(({ T, rate }) => ({ symbol, fundingRate: decimal(rate), fundingRateTimestamp: `${T * 1000}` }));
+  return ok({ category: "linear", list });
+}
+
+const futureName = ({ base, code }, category) => `${base}${category === "linear" ? "USDT" : "USD"}-${code}`;
+
+function futures(category, market) {
+  const kind = category === "linear" ? "Linear" : "Inverse";
+  const dated = datedFutures(market).map((future) => ({
+    symbol: futureName(future, category),
+    contractType: `${kind}Futures`,
+    status: "Trading",
+    baseCoin: future.base,
+    deliveryTime: String(future.deliveryMs),
+  }));
+  return ok({ category, list: [...dated, { ...dated[0], contractType: `${kind}Perpetual` }] });
+}
+
+function tickers({ category }, market) {
+  const list = datedFutures(market).map((future) => ({
+    symbol: futureName(future, category),
+    bid1Price: decimal(future.bid),
+    indexPrice: decimal(future.index),
+    turnover24h: "5000",
+  }));
+  return ok({ category, list });
+}
+
+function instruments({ category }, market) {
+  if (category !== "spot") return futures(category, market);
   const pair = (quoteCoin) => (baseCoin) => ({ symbol: baseCoin + quoteCoin, baseCoin, quoteCoin, status: "Trading" });
   return ok({
     category: "spot",
@@ -24,4 +56,6 @@ function instruments(_query, market) {
 export const BYBIT = {
   "/v5/market/kline": kline,
   "/v5/market/instruments-info": instruments,
+  "/v5/market/funding/history": fundingHistory,
+  "/v5/market/tickers": tickers,
 };

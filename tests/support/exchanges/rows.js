@@ -17,6 +17,40 @@ export function candlePage(market, { symbol, tf, linear, newestMs, limit }) {
   return bars?.slice(Math.max(0, end - limit), end) ?? null;
 }
 
+/** The payments that a newest-first exchange serves up to `newestMs`; null without a perpetual. */
+export const fundingPage = (market, { symbol, newestMs, limit }) =>
+  market
+    .funding(symbol)
+    ?.filter(({ T }) => T * 1000 <= (newestMs ?? Infinity))
+    .slice(-limit)
+    .reverse() ?? null;
+
+/** What every dated future earns a year by its delivery. */
+export const BASIS_APR = 0.073;
+
+/**
+ * The next two quarterly futures of BTC, ETH and a coin that the program does not watch.
+ * @returns {{base: string, code: string, deliveryMs: number, index: number, bid: number}[]}
+ */
+export function datedFutures(market) {
+  const now = new Date(market.now() * 1000);
+  const quarter = Math.floor(now.getUTCMonth() / 3);
+  return ["BTC", "ETH", "TON"].flatMap((base) => {
+    const index = candlePage(market, { symbol: `${base}USDT`, tf: "1D", limit: 1 })[0].c;
+    return [1, 2].map((ahead) => {
+      const deliveryMs = Date.UTC(now.getUTCFullYear(), (quarter + ahead) * 3, 1, 8);
+      const code = new Date(deliveryMs).toISOString().slice(2, 10).replaceAll("-", "");
+      return {
+        base,
+        code,
+        deliveryMs,
+        index,
+        bid: index * (1 + (BASIS_APR * (deliveryMs - now)) / (365 * 86_400_000)),
+      };
+    });
+  });
+}
+
 /** The coins that trade against BTC. */
 export const BTC_PAIR_COINS = ["ETH", "SOL", "XRP"];
 
