@@ -28,3 +28,10 @@ export const ADDRESSES = {
   drive: "https://www.googleapis.com",
   cursorLinks: "cursor://anysphere.cursor-deeplink",
 };
+
+/**
+ * Releases must be signed for this key: a minisign public key file in base64 (`base64 -w0 minisign.pub`).
+ * Nobody holds the secret half of this one, so no update can be installed until the owner puts a key here.
+ */
+export const UPDATE_PUBLIC_KEY =
+  "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMjIzNzVCQjhDNkVFNTBBMgpSV1NpVU83R3VGczNJbEtvTitWbk1xR2ZvUFVCa3FKbytiVjJzdHRBdE5WTEp5STlhRGtTTGJvOAo=";

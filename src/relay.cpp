@@ -1,0 +1,103 @@
+#include "relay.h"
+
+#include <cstdlib>
+
+#include "config.h"
+#include "line-reader.h"
+#include "names.h"
+#include "platform/system.h"
+#include "support/json.h"
+#include "support/text.h"
+
+namespace mv::shell {
+namespace {
+
+constexpr int SERVER_ERROR = -32000;
+constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} << 20;
+
+}  // namespace
+
+std::optional<std::string> relayErrorReply(std::string_view requestLine, std::string_view message) {
+  const auto request = parseJson(requestLine);
+  if (!request || isAbsent(member(*request, "id"))) return std::nullopt;
+  return stringify({
+      {"error", {{"code", SERVER_ERROR}, {"message", message}}},
+      {"id", member(*request, "id")},
+      {"jsonrpc", "2.0"},
+  });
+}
+
+void Relay::run() {
+  LineReader input(client_, MAX_LINE_BYTES);
+  while (const auto line = input.next()) forward(*line);
+}
+
+void Relay::forward(const std::string& line) {
+  if (!ensureConnected()) return refuse(line, "{0} не запустился");
+  if (program_->write(line + '\n')) return;
+  disconnect();
+  refuse(line, "{0} закрыт");
+}
+
+bool Relay::ensureConnected() {
+  if (pumping_) return true;
+  disconnect();
+  program_ = link_.connect();
+  if (!program_) program_ = launchAndWait();
+  if (!program_) return false;
+  pumping_ = true;
+  pump_ = std::thread(&Relay::pump, this);
+  return true;
+}
+
+std::unique_ptr<platform::Stream> Relay::launchAndWait() const {
+  try {
+    link_.launch();
+  } catch (const std::exception&) {
+    // The user may be starting the program at this moment, so the wait is still worth it.
+  }
+  const auto deadline = std::chrono::steady_clock::now() + link_.patience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(link_.retryPause);
+    if (auto program = link_.connect()) return program;
+  }
+  return nullptr;
+}
+
+void Relay::disconnect() {
+  if (!program_) return;
+  program_->close();
+  if (pump_.joinable()) pump_.join();
+  program_.reset();
+}
+
+void Relay::pump() {
+  LineReader answers(*program_, MAX_LINE_BYTES);
+  while (const auto line = answers.next()) {
+    if (!writeToClient(*line)) break;
+  }
+  pumping_ = false;
+}
+
+void Relay::refuse(std::string_view line, std::string_view pattern) {
+  if (const auto reply = relayErrorReply(line, fill(pattern, DISPLAY_NAME))) writeToClient(*reply);
+}
+
+bool Relay::writeToClient(const std::string& line) {
+  const std::lock_guard lock(writing_);
+  return client_.write(line + '\n');
+}
+
+void relayMain() {
+  const auto client = platform::standardStreams();
+  const ProgramLink link{
+      .connect = [] { return platform::connectPipe(std::string(config::identity::packageName)); },
+      .launch = [] { platform::launchDetached(platform::executablePath(), {std::string(TRAY_SWITCH)}); },
+  };
+  Relay relay(*client, link);
+  relay.run();
+  // Answers still on their way are not awaited, nor is a pump that a client has stopped reading from.
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace mv::shell

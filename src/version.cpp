@@ -1,0 +1,63 @@
+#include "version.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "support/error.h"
+
+namespace mv::shell {
+namespace {
+
+using Identifiers = std::vector<std::string>;
+
+bool isNumeric(std::string_view id) { return id.find_first_not_of("0123456789") == id.npos; }
+
+bool isIdentifier(std::string_view id) {
+  constexpr std::string_view ALLOWED = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-";
+  return !id.empty() && id.find_first_not_of(ALLOWED) == id.npos;
+}
+
+bool isOrderable(std::string_view id) { return isIdentifier(id) && !(isNumeric(id) && id.size() > 1 && id[0] == '0'); }
+
+bool all(const Identifiers& ids, bool (*test)(std::string_view)) { return std::all_of(ids.begin(), ids.end(), test); }
+
+Identifiers dotted(std::string_view text) {
+  const auto parts = split(text, '.');
+  return {parts.begin(), parts.end()};
+}
+
+/// Cuts off and answers what follows the first `mark`.
+Identifiers takeSuffix(std::string_view& text, char mark) {
+  const std::size_t at = text.find(mark);
+  if (at == text.npos) return {};
+  Identifiers suffix = dotted(text.substr(at + 1));
+  text = text.substr(0, at);
+  return suffix;
+}
+
+/// Numbers come before words. Having no leading zeros, they are ordered by length first, however long they are.
+bool precedes(const Identifiers& a, const Identifiers& b) {
+  const auto rank = [](std::string_view id) { return std::tuple(!isNumeric(id), isNumeric(id) ? id.size() : 0, id); };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](std::string_view x, std::string_view y) { return rank(x) < rank(y); });
+}
+
+}  // namespace
+
+Version::Version(std::string_view text) {
+  std::string_view rest = text.starts_with('v') ? text.substr(1) : text;
+  const Identifiers build = takeSuffix(rest, '+');
+  preRelease_ = takeSuffix(rest, '-');
+  core_ = dotted(rest);
+  const bool valid = core_.size() == 3 && all(core_, isNumeric) && all(core_, isOrderable) &&
+                     all(preRelease_, isOrderable) && all(build, isIdentifier);
+  if (!valid) fail("`{0}` is not a semantic version", text);
+}
+
+bool Version::operator<(const Version& other) const {
+  if (core_ != other.core_) return precedes(core_, other.core_);
+  if (preRelease_.empty() || other.preRelease_.empty()) return !preRelease_.empty();
+  return precedes(preRelease_, other.preRelease_);
+}
+
+}  // namespace mv::shell
