@@ -1,0 +1,37 @@
+import { createInterface } from "node:readline";
+import { EXECUTABLE, startDesktop } from "../../tests/support/desktop.js";
+import { measure } from "../measure.js";
+
+/** A write and a read of a record as large as a full journal, from the page to the disk and back. */
+async function journalRoundTrip(app) {
+  await app.evaluate(() => {
+    const entry = { name: "Пересечение средних", params: { fast: 20, slow: 100 }, total: 0.123456789 };
+    window.journal = JSON.stringify(Array(55_000).fill(entry), null, 1);
+  });
+  const roundTrip = async () => {
+    await window.__MIREL_VASK__.invoke("store_set", { key: "large.json", text: window.journal });
+    await window.__MIREL_VASK__.invoke("store_load", { key: "large.json" });
+  };
+  return measure(() => app.evaluate(roundTrip));
+}
+
+function ping(app) {
+  const relay = app.spawn(EXECUTABLE, ["--mcp"]);
+  const answers = createInterface(relay.stdout)[Symbol.asyncIterator]();
+  const ask = async () => {
+    relay.stdin.write('{"jsonrpc":"2.0","id":1,"method":"ping"}\n');
+    const { value } = await answers.next();
+    if (!JSON.parse(value).result) throw new Error(`The ping failed: ${value}`);
+  };
+  return measure(ask, { runs: 500, warmUps: 100 });
+}
+
+export default async function* rows() {
+  const app = await startDesktop({ args: ["--tray"] });
+  try {
+    yield { name: "a ping through relay, socket and page", ms: await ping(app), targetU: 0.1 };
+    yield { name: "write and read a 7 MB record through the shell", ms: await journalRoundTrip(app), targetU: null };
+  } finally {
+    await app.close();
+  }
+}
