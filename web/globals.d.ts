@@ -23,4 +23,6 @@ interface Window {
   goTry: (stage: string, sub?: string, opts?: any) => void;
   initCourse?: () => Promise<void>;
   quarvelLesson?: (id: string) => void;
+  quarvelMediaFiles?: () => Promise<string[]>;
+  quarvelMediaLocal?: import("./media-cache.js").MediaCache;
 }

@@ -2,6 +2,7 @@
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
+import { writeCourseData } from "./course-data.js";
 import { copyFiles, filesBelow, mirror, ROOT } from "./files.js";
 import { addFonts } from "./fonts.js";
 import { addIcons } from "./icons.js";
@@ -11,6 +12,7 @@ import { addServiceWorker, markMoved } from "./web-edition.js";
 
 const { values: options } = parseArgs({ options: { "moved-to": { type: "string" } } });
 const [web, stage] = [join(ROOT, "web"), join(ROOT, "build/site-stage")];
+await writeCourseData();
 const servedFiles = filesBelow(web).filter((path) => !path.endsWith(".d.ts"));
 
 rmSync(stage, { recursive: true, force: true });

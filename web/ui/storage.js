@@ -22,6 +22,16 @@ export function writeText(key, text) {
   }
 }
 
+/** @param {string} key */
+export function removeText(key) {
+  unsaved.delete(key);
+  try {
+    localStorage.removeItem(key);
+  } catch {
+    // Where storage is refused, nothing was stored.
+  }
+}
+
 /** The record stored under a key; anything else there reads as an empty one. @type {(key: string) => Record<string, any>} */
 export function readRecord(key) {
   try {

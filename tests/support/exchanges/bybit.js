@@ -53,7 +53,17 @@ function instruments({ category }, market) {
   });
 }
 
+/** Two coins on every level, a basis point apart around the last close. */
+function orderbook({ symbol, limit = 1 }, market) {
+  const [bar] = candlePage(market, { symbol, tf: "1h", limit: 1 }) ?? [];
+  if (!bar) return refused("Not supported symbols");
+  const side = (sign) =>
+    Array.from({ length: limit }, (_, i) => [decimal(bar.c * (1 + (sign * (i + 0.5)) / 1e4)), "2"]);
+  return ok({ s: symbol, a: side(1), b: side(-1) });
+}
+
 export const BYBIT = {
+  "/v5/market/orderbook": orderbook,
   "/v5/market/kline": kline,
   "/v5/market/instruments-info": instruments,
   "/v5/market/funding/history": fundingHistory,

@@ -11,6 +11,7 @@ import { tn } from "../terms.js";
 import { remoteOn, setRemote, startLocalAssistants } from "./assistants.js";
 import { renderCloudBox, renderMcpBox, renderRemoteBox } from "./boxes.js";
 import { initExchange } from "./exchange.js";
+import { startMedia } from "./media-box.js";
 
 const DESKTOP_NOTE =
   "Настольная программа: расчёты идут на этом компьютере, данные лежат файлами в папке программы. Работают все биржи, включая Binance. Пока программа запущена (окно можно закрыть — она останется значком у часов), бумажные сессии пересчитываются раз в час.";
@@ -29,7 +30,9 @@ function deviceMode() {
   fill($("deviceNote"), tn(isDesktop ? DESKTOP_NOTE : BROWSER_NOTE));
   $("deviceNote").hidden = false;
   $("storageBox").hidden = false;
-  if (isDesktop) showDataDir().catch(ignore);
+  if (!isDesktop) return;
+  showDataDir().catch(ignore);
+  startMedia().catch(ignore);
 }
 
 function onCloudPass({ detail: state }) {

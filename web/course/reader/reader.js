@@ -1,0 +1,57 @@
+// Moving about the course. Every move draws the learning area anew.
+
+import { $, fill } from "../../ui/dom.js";
+import { translationReady } from "../../ui/translate.js";
+import { fitText } from "../draw/fit-text.js";
+import { loadCourse } from "./content.js";
+import { homePage, lessonPage, modulePage, sideMenu } from "./pages.js";
+import { place } from "./place.js";
+import { loadProgress } from "./progress.js";
+
+/** Fits the labels of every picture added to the area: in a later task, when the page has translated them. */
+function fitNewPictures(area) {
+  const waiting = new Set();
+  const flush = () => {
+    for (const root of waiting) if (root.isConnected) fitText(root);
+    waiting.clear();
+  };
+  new MutationObserver((records) => {
+    if (!waiting.size) setTimeout(flush);
+    for (const { target } of records) waiting.add(target);
+  }).observe(area, { childList: true, subtree: true });
+  document.fonts.addEventListener("loadingdone", () => fitText(area));
+}
+
+/** @param {import("./content.js").Course} course @returns {import("./pages.js").Go} */
+function navigation(course) {
+  function show(where, page) {
+    Object.assign(place, where);
+    fill($("learnArea"), page);
+    fill($("sideCourse"), sideMenu(course, go));
+    $("side").classList.remove("open");
+    window.scrollTo(0, 0);
+    // The button that led here is gone, and a keyboard should go on from the top of the new page.
+    const heading = /** @type {HTMLElement} */ ($("learnArea").querySelector("h2, h3"));
+    heading.tabIndex = -1;
+    heading.focus({ preventScroll: true });
+  }
+
+  const go = {
+    home: () => show({ lesson: null, module: null }, homePage(course, go)),
+    module: (module) => show({ lesson: null, module: module.id }, modulePage(course, module, go)),
+    lesson(id) {
+      const lesson = course.lessons.find((candidate) => candidate.id === id);
+      if (lesson) show({ lesson: id, module: lesson.module.id }, lessonPage(course, lesson, go));
+      else go.home();
+    },
+  };
+  return go;
+}
+
+fitNewPictures($("learnArea"));
+
+export async function enterCourse() {
+  // Figures are laid out for their translated texts, so the dictionary has to be there first.
+  const [course] = await Promise.all([loadCourse(), loadProgress(), translationReady()]);
+  navigation(course).lesson(place.lesson ?? "");
+}
