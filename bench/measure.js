@@ -5,6 +5,9 @@ import { readFileSync } from "node:fs";
  * @typedef {{name: string, ms: number, targetU: number | null}} Row
  */
 
+/** @param {number[]} times */
+export const median = (times) => times.toSorted((a, b) => a - b)[times.length >> 1];
+
 /** The median time of `work` in milliseconds, after runs that warm up caches and the compiler. */
 export async function measure(work, { runs = 7, warmUps = 2 } = {}) {
   const times = [];
@@ -13,7 +16,7 @@ export async function measure(work, { runs = 7, warmUps = 2 } = {}) {
     await work();
     if (run >= 0) times.push(performance.now() - start);
   }
-  return times.sort((a, b) => a - b)[times.length >> 1];
+  return median(times);
 }
 
 let kernels;

@@ -67,7 +67,7 @@ function paint(canvas, series, keys) {
     context.fillStyle = colorOf("--mut");
     context.fillText(tickText(level), plotWidth - 4, y(level) + 4, AXIS_WIDTH);
   }
-  Object.assign(context, { lineWidth: 2, lineJoin: "round" });
+  Object.assign(context, { lineWidth: 2, lineJoin: "bevel" });
   for (const { key, color } of keys) {
     context.strokeStyle = colorOf(color);
     context.beginPath();

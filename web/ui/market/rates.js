@@ -20,7 +20,7 @@ function fundingRow(rate, i, funding) {
   const opensCoin = rate.symbol !== funding[i - 1]?.symbol;
   const name = exchangeName(rate.exchange);
   const values = rate.error
-    ? [cell({ class: "err", colspan: 4 }, rate.error)]
+    ? [cell({ class: "help", colspan: 4 }, rate.error)]
     : [...[rate.apr7, rate.apr30, rate.lastApr].map(rateCell), hours(rate.intervalH)];
   const exchange = rate === bestPayer(funding, rate.symbol) ? h("b", { class: "best" }, name) : name;
   return row([opensCoin ? rate.symbol : "", exchange, ...values], { class: opensCoin && "group" });
