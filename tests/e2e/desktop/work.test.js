@@ -17,7 +17,7 @@ test("an idea is checked on Binance, followed on paper and recalculated from the
     standIn.close();
   });
   const shown = (selector, text) =>
-    app.waitFor((selector, text) => document.querySelector(selector)?.innerText.includes(text), selector, text);
+    app.waitFor((selector, text) => document.querySelector(selector)?.textContent.includes(text), selector, text);
 
   await app.launch();
   await app.waitFor(() => document.body.hasAttribute("data-ready"));
