@@ -61,10 +61,10 @@ export function dateTicks(t0, n) {
   return dates.flatMap((date, index) => (periodStart.test(date) ? [[index, shownDate(date).slice(3)]] : []));
 }
 
-/** Round values, about five of them, from at or below `low` to at or above `high`. @param {number} low @param {number} high */
-export function roundTicks(low, high) {
+/** Round values, in about `steps` steps, from at or below `low` to at or above `high`. @param {number} low @param {number} high */
+export function roundTicks(low, high, steps = 5) {
   if (!(high > low)) return [low - 1, low, low + 1];
-  const rough = (high - low) / 5;
+  const rough = (high - low) / steps;
   const power = 10 ** Math.floor(Math.log10(rough));
   const step = power * ([1, 2, 2.5, 5].find((factor) => factor * power >= rough) ?? 10);
   const [first, last] = [Math.floor(low / step + 1e-9), Math.ceil(high / step - 1e-9)];

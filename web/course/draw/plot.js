@@ -176,8 +176,10 @@ function legendEntries(series, { hlines = [], marks = [] }) {
  */
 export function chart(series, { ylab, keys = [], h = 180, yfmt = (y) => short(y), ...options }) {
   const [low, high] = yRange(series, options);
-  const yticks = options.yticks ?? (options.log ? logTicks(low, high) : roundTicks(low, high));
-  const range = options.log ? {} : { ymin: Math.min(low, ...yticks), ymax: Math.max(high, ...yticks) };
+  const yticks = options.yticks ?? (options.log ? logTicks(low, high) : roundTicks(low, high, h < 120 ? 3 : 5));
+  const range = options.log
+    ? { ymin: options.ymin ?? low / 1.08, ymax: options.ymax ?? high * 1.08 }
+    : { ymin: Math.min(low, ...yticks), ymax: Math.max(high, ...yticks) };
   const x0 = options.x0 ?? LEFT + 8 + Math.min(160, Math.max(...yticks.map((y) => textWidth(yfmt(y), 11.5))));
   const body = plot(series, { ...options, ...range, x0, y0: 6, w: RIGHT - 10 - x0, h, yticks, yfmt });
   const entries = [...(ylab ? [{ label: ylab }] : []), ...legendEntries(series, options), ...keys];

@@ -12,6 +12,8 @@ const CLINGING_BLANK = /(?<=\d) (?=\d{3}\b|%)| (?=— )/g;
 
 /** A generous mean width of a character, in font sizes. */
 const CHARACTER_WIDTH = 0.56;
+/** Over a line as long as the picture is wide, broad and narrow letters even out. */
+const LONG_LINE = { from: 500, characterWidth: 0.52 };
 const SMALLEST_SIZE = 9;
 
 /** Length in character cells, of which a Chinese character takes two. */
@@ -43,6 +45,14 @@ export function para(x, y, text, { max = 90, size = 12, color = C.text, lh = 17,
     .join("");
 }
 
+/** The narrowest measure that takes no more lines than `max` does, so that the last line is not a lone word. */
+function evenMeasure(text, max, longestWord) {
+  const { length } = wrapLines(text, max);
+  let measure = max;
+  while (length > 1 && measure > longestWord && wrapLines(text, measure - 1).length === length) measure--;
+  return measure;
+}
+
 /**
  * Text laid out in a column of that width; the type shrinks rather than break a word.
  * `at(x, top)` draws it with the column's top left corner there.
@@ -53,7 +63,8 @@ export function para(x, y, text, { max = 90, size = 12, color = C.text, lh = 17,
 export function textBlock(text, width, { size: wanted = 12, anchor = "start", ...style } = {}) {
   const longestWord = Math.max(1, ...piecesOf(text).map((piece) => cells(piece.trim())));
   const size = Math.max(SMALLEST_SIZE, Math.min(wanted, width / (longestWord + 0.5) / CHARACTER_WIDTH));
-  const max = Math.floor(width / (size * CHARACTER_WIDTH));
+  const room = Math.floor(width / size / (width < LONG_LINE.from ? CHARACTER_WIDTH : LONG_LINE.characterWidth));
+  const max = anchor === "middle" ? evenMeasure(text, room, longestWord) : room;
   const lh = Math.round(size * 1.36);
   const indent = { start: 0, middle: width / 2, end: width }[anchor] ?? 0;
   return {

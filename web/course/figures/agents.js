@@ -9,6 +9,7 @@ import {
   chart,
   dollars,
   figure,
+  fmt,
   line,
   note,
   pct,
@@ -34,7 +35,7 @@ const agentStack = () =>
       ],
       "→",
     ),
-    callout("Лимит в тексте задания агента можно уговорить нарушить. Лимит в кошельке — нельзя."),
+    callout("Агента можно уговорить нарушить лимит из его задания. Кошелёк уговорить нельзя."),
   );
 
 const aaFlow = () =>
@@ -100,7 +101,7 @@ function feeCompare() {
   ].map(({ fee, ...row }) => ({
     ...row,
     size: Math.max(4, (330 * (Math.log10(fee) + 6)) / 6),
-    value: `$${short(fee, fee < 0.1 ? 5 : 2)} (${short((100 * fee) / payment, fee < 0.1 ? 1 : 0)} %)`,
+    value: `$${fee < 0.1 ? short(fee, 5) : fmt(fee, 2)} (${short((100 * fee) / payment, 1)} %)`,
   }));
   return figure(
     "Цена платежа в один цент",

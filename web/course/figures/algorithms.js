@@ -71,8 +71,8 @@ function walkScheme() {
   const [x0, unit, rowHeight] = [LEFT + 22, 68, 26];
   const windows = times(5, (i) => [
     txt(LEFT + 4, i * rowHeight + 14, String(i + 1), { size: 12, color: C.dim }),
-    rect(x0 + i * unit, i * rowHeight, 3 * unit - 2, 20, { fill: C.blue, opacity: 0.35, radius: 3 }),
-    rect(x0 + (i + 3) * unit, i * rowHeight, unit - 2, 20, { fill: C.gold, opacity: 0.8, radius: 3 }),
+    rect(x0 + i * unit, i * rowHeight, 3 * unit - 2, 20, { fill: C.blue, opacity: 0.4, radius: 3 }),
+    rect(x0 + (i + 3) * unit, i * rowHeight, unit - 2, 20, { fill: C.gold, opacity: 0.5, radius: 3 }),
   ]);
   const axis = 5 * rowHeight + 6;
   return figure(
@@ -80,7 +80,7 @@ function walkScheme() {
     "Модель учится на прошлом и отвечает за следующий отрезок. Затем окно сдвигается.",
     legend([
       { label: "обучение", color: C.blue, shape: "band" },
-      { label: "проверка на новых днях", color: C.gold, shape: "dot" },
+      { label: "проверка на новых днях", color: C.gold, shape: "band" },
     ]),
     panel(
       axis + 18,

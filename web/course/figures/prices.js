@@ -30,7 +30,13 @@ export const historyChart = ({ t0, c }, series, options) =>
 export const GROWTH = { log: true, yfmt: multiple, ylab: "капитал, логарифмическая шкала" };
 
 /** @param {number[]} eq */
-export const holdingSeries = (eq) => ({ pts: byIndex(eq), color: C.dim, width: 1.3, label: "удержание" });
+export const holdingSeries = (eq) => ({
+  pts: byIndex(eq),
+  color: C.dim,
+  width: 1.1,
+  opacity: 0.65,
+  label: "удержание",
+});
 
 /**
  * Remembers the runs of an expensive model, so that a simulator can redraw on every input.

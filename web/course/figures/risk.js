@@ -40,7 +40,7 @@ function recovery() {
   });
   return figure(
     "Какой рост нужен после падения",
-    "Чем глубже падение, тем несоразмернее рост, нужный просто для возврата.",
+    "Чем глубже падение, тем больший рост нужен просто для возврата к прежней сумме.",
     bars(rows, 130),
   );
 }
@@ -175,6 +175,8 @@ function leverHistory({ from = "2020-01-01" } = {}) {
     pts: byIndex(eq.map((value) => Math.max(0.001, value))),
     color,
     width: 1.3,
+    // Wiped-out accounts all lie on the floor, where a solid line would hide the others.
+    dash: leverage === 5,
     label: `плечо ${leverage}: ${multiple(last(eq))}`,
   }));
   return figure(

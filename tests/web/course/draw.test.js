@@ -1,0 +1,71 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+import {
+  dayIndex,
+  fmt,
+  multiple,
+  plot,
+  roundTicks,
+  short,
+  textBlock,
+  txt,
+  wrapLines,
+  yearTicks,
+} from "../../../web/course/draw.js";
+
+const BTC_START = 1502928000;
+
+test("numbers are written the Russian way, and a missing one as a dash", () => {
+  const cases = [
+    [fmt(-12345.678, 2), "−12\u00a0345,68"],
+    [fmt(-0.004, 2), "0,00"],
+    [fmt(NaN) + fmt(null) + fmt(Infinity), "———"],
+    [short(100), "100"],
+    [short(0.105), "0,105"],
+    [multiple(1200), "×1\u00a0200"],
+  ];
+  for (const [got, expected] of cases) assert.equal(got, expected);
+});
+
+test("ticks fall on round values and on New Years", () => {
+  assert.deepEqual(roundTicks(87, 112), [85, 90, 95, 100, 105, 110, 115]);
+  assert.equal(dayIndex(BTC_START, "2021-01-01"), 1233);
+  assert.deepEqual(yearTicks(BTC_START, 2500, 4), [
+    [137, "2018"],
+    [867, "2020"],
+    [1598, "2022"],
+    [2328, "2024"],
+  ]);
+});
+
+test("text is translated whole and then wrapped, in any script", (t) => {
+  globalThis.QuarvelI18n = { tr: (text) => (text === "два слова" ? "three longer words" : text) };
+  t.after(() => delete globalThis.QuarvelI18n);
+  const cases = [
+    ["два слова", 12, ["three longer", "words"]],
+    ["up by 12 500 %", 9, ["up by", "12\u00a0500\u00a0%"]],
+    ["a abcdefghij", 4, ["a", "abcd", "efgh", "ij"]],
+    ["一二三四五，六七 BTC 八", 10, ["一二三四", "五，六七", "BTC 八"]],
+    ["", 10, []],
+  ];
+  for (const [text, max, lines] of cases) assert.deepEqual(wrapLines(text, max), lines);
+  assert.match(
+    textBlock("responsabilidad", 90).at(0, 0),
+    /^<text[^>]*font-size="10\.\d+"[^>]*>responsabilidad<\/text>$/,
+  );
+});
+
+test("a text never becomes markup", () => {
+  assert.match(
+    txt(0, 0, '<a x="&">', { color: '"><b>' }),
+    /fill="&quot;&gt;&lt;b&gt;".*>&lt;a x=&quot;&amp;&quot;&gt;<\/text>$/,
+  );
+});
+
+test("a plot centres a flat line and lifts the pen where a value cannot be drawn", () => {
+  const frame = { x0: 0, y0: 0, w: 40, h: 100 };
+  const pathOf = (values, options) =>
+    plot([{ pts: values.map((y, x) => [x, y]) }], { ...frame, ...options }).match(/ d="(.*?)"/)[1];
+  assert.equal(pathOf([7, 7]), "M0.0 50.0L40.0 50.0");
+  assert.equal(pathOf([NaN, 1, 10, 0, 100], { log: true }), "M10.0 100.0L20.0 50.0M40.0 0.0");
+});
