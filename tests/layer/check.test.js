@@ -1,15 +1,10 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
-import { SITE_URL, startLayer } from "../support/layer.js";
+import { SITE_URL } from "../support/layer.js";
+import { layerFor } from "../support/layer-tests.js";
 
 const CHECK = { symbol: "SOLUSDT", strategy: "sma_trend", maxBars: 600 };
-
-async function layerFor(t, options) {
-  const layer = await startLayer(options);
-  t.after(() => layer.close());
-  return layer;
-}
 
 test("a check is in the journal file before the reply, and its repeat after a restart does not count", async (t) => {
   const layer = await layerFor(t);

@@ -1,14 +1,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { startLayer } from "../support/layer.js";
+import { layerFor } from "../support/layer-tests.js";
 
 const PAIRS = ["ETHBTC", "SOLBTC", "XRPBTC"];
-
-async function layerFor(t, options) {
-  const layer = await startLayer(options);
-  t.after(() => layer.close());
-  return layer;
-}
 
 test("a record is written before the reply and read back by the next start", async (t) => {
   const first = await layerFor(t);
