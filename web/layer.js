@@ -22,6 +22,15 @@ const [FAILED, NULL, TEXT] = [-1, 0, 1];
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+/**
+ * The long texts, the candle files, are ASCII: their size is known, which saves `encode` its counting pass.
+ * @param {string} text
+ */
+function utf8Of(text) {
+  const bytes = new Uint8Array(text.length);
+  return encoder.encodeInto(text, bytes).read === text.length ? bytes : encoder.encode(text);
+}
+
 /** @param {string | null} text */
 const asAnswer = (text) => (text == null ? { status: NULL, body: "" } : { status: TEXT, body: text });
 
@@ -93,7 +102,7 @@ class Layer {
 
   /** @param {string[]} texts */
   #push(...texts) {
-    for (const bytes of texts.map((text) => encoder.encode(text))) {
+    for (const bytes of texts.map(utf8Of)) {
       const address = this.#module._mv_push(bytes.length);
       if (!address) throw new Error("Не хватило памяти для расчёта");
       this.#module.HEAPU8.set(bytes, address);

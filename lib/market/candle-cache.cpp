@@ -1,7 +1,6 @@
 // Built without exceptions, which halves the reading time in WebAssembly: see cmake/layer.cmake.
 #include "market/candle-cache.h"
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <utility>
@@ -48,15 +47,12 @@ class CacheReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Cache
     return true;
   }
 
-  bool Double(double number) {
+  bool RawNumber(const char* chars, rapidjson::SizeType length, bool) {
+    const double number = parseNumber({chars, length});
     if (inCandle() && field_) bar_.*field_ = number;
     if (depth_ == 1 && member_ == Member::at) cache_.at = number;
     return true;
   }
-  bool Int(int number) { return Double(number); }
-  bool Uint(unsigned number) { return Double(number); }
-  bool Int64(int64_t number) { return Double(static_cast<double>(number)); }
-  bool Uint64(uint64_t number) { return Double(static_cast<double>(number)); }
 
   bool Bool(bool value) {
     if (depth_ == 1 && member_ == Member::startReached) cache_.startReached = value;
@@ -98,12 +94,14 @@ bool isSound(const Candle& bar) {
          bar.l >= 0 && bar.c > 0 && bar.v >= 0;
 }
 
-CandleCache parseCache(std::string_view text) {
+CandleCache parseCache(std::string text) {
   CandleCache cache;
   cache.bars.reserve(text.size() / kTypicalCandleBytes);
   CacheReader handler(cache);
-  rapidjson::MemoryStream stream(text.data(), text.size());
-  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+  // In place, the reader copies no key or number.
+  rapidjson::InsituStringStream stream(text.data());
+  constexpr unsigned kFlags =
+      rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
   if (rapidjson::Reader().Parse<kFlags>(stream, handler).IsError() || cache.bars.empty()) return {};
   return cache;
 }

@@ -19,7 +19,7 @@ struct CandleCache {
 bool isSound(const Candle& bar);
 
 /// Also reads the older form, a bare array. Anything else, or a file with an unsound candle, is an empty cache.
-CandleCache parseCache(std::string_view text);
+CandleCache parseCache(std::string text);
 std::string cacheText(const CandleCache& cache);
 
 }  // namespace mv

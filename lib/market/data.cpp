@@ -25,8 +25,8 @@ const CandleSize& candleSize(std::string_view tf) {
 int mostBars(std::string_view tf) { return tf == "1m" ? MAX_MINUTE_BARS : MAX_BARS; }
 
 Task<CandleCache> readCache(Host& host, std::string key) {
-  const auto text = co_await host.store().load(std::move(key));
-  co_return text ? parseCache(*text) : CandleCache();
+  auto text = co_await host.store().load(std::move(key));
+  co_return text ? parseCache(std::move(*text)) : CandleCache();
 }
 
 /// Whether the last cached candle had closed when it was downloaded. In a file that does not say, it may not have.

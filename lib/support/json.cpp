@@ -9,9 +9,6 @@
 namespace mv {
 namespace {
 
-/// No record comes near this depth, and everything that walks a value may recurse within it.
-constexpr int kMaxDepth = 100;
-
 using Member = Json::object_t::value_type;
 
 /// Whether ECMAScript takes the key for an array index, which moves it to the front of its object.
@@ -114,17 +111,17 @@ class Writer {
   bool pretty_;
 };
 
-bool nestsTooDeep(std::string_view text) {
+bool nestsTooDeep(std::string_view text, int maxDepth) {
   int depth = 0;
   bool quoted = false;
-  for (size_t at = 0; at < text.size() && depth <= kMaxDepth; ++at) {
+  for (size_t at = 0; at < text.size() && depth <= maxDepth; ++at) {
     const char c = text[at];
     if (c == '"') quoted = !quoted;
     if (c == '\\') ++at;
     if (!quoted && (c == '[' || c == '{')) ++depth;
     if (!quoted && (c == ']' || c == '}')) --depth;
   }
-  return depth > kMaxDepth;
+  return depth > maxDepth;
 }
 
 /// Whether `text` starts with the escape of a surrogate whose second digit is one of `digits`.
@@ -159,8 +156,8 @@ std::string stringify(const Json& value, Layout layout, int depth) {
   return out;
 }
 
-std::optional<Json> parseJson(std::string_view text) {
-  if (nestsTooDeep(text)) return std::nullopt;
+std::optional<Json> parseJson(std::string_view text, int maxDepth) {
+  if (nestsTooDeep(text, maxDepth)) return std::nullopt;
   Json value = parseOrAbsent(text);
   if (isAbsent(value)) value = parseOrAbsent(withoutLoneSurrogates(text));
   if (isAbsent(value)) return std::nullopt;

@@ -52,8 +52,11 @@ enum class Layout {
 /// `depth` is the indentation of a pretty value that stands inside another.
 std::string stringify(const Json& value, Layout layout = Layout::compact, int depth = 0);
 
+/// No record comes near this depth, and everything that walks a value may recurse within it.
+inline constexpr int kMaxJsonDepth = 100;
+
 /// `JSON.parse`; nothing for a text that is not JSON or is nested absurdly deep. A lone surrogate reads as U+FFFD.
-std::optional<Json> parseJson(std::string_view text);
+std::optional<Json> parseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 /// `undefined`: what a missing member reads as. A member set to it is not written. It equals nothing, not even itself.
 const Json& absent();

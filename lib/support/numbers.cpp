@@ -42,15 +42,17 @@ void roundDigits(std::string& digits, size_t count) {
 
 /// Appends 0.`digits` × 10^`point` without an exponent.
 void appendPlain(std::string& out, std::string_view digits, int point) {
-  if (point <= 0) {
-    out.append("0.").append(static_cast<size_t>(-point), '0').append(digits);
-    return;
-  }
-  const auto whole = static_cast<size_t>(point);
-  if (whole >= digits.size()) {
-    out.append(digits).append(whole - digits.size(), '0');
-  } else {
-    out.append(digits.substr(0, whole)).append(1, '.').append(digits.substr(whole));
+  const int count = static_cast<int>(digits.size());
+  const int leadingZeros = std::max(1 - point, 0);
+  const int whole = std::max(point, 1);
+  const size_t start = out.size();
+  // One growth of the text for the whole number: an answer holds a hundred thousand of them.
+  out.append(static_cast<size_t>(point >= count ? point : leadingZeros + count + 1), '0');
+  char* const text = out.data() + start;
+  if (point < count) text[whole] = '.';
+  for (int place = leadingZeros; const char digit : digits) {
+    text[place < whole ? place : place + 1] = digit;
+    ++place;
   }
 }
 

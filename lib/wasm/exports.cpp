@@ -24,7 +24,8 @@ std::string takeText() {
 }
 
 Json parseArgument(const std::string& text) {
-  auto value = parseJson(text);
+  // What a request brings is stored inside a record and synced inside an envelope, and must read back from there.
+  auto value = parseJson(text, kMaxJsonDepth / 2);
   if (!value) fail("Запрос не удалось прочитать");
   return std::move(*value);
 }
