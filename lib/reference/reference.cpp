@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reference-data.h"
+#include "support/dates.h"
 #include "support/json.h"
 #include "support/text.h"
 
@@ -29,7 +30,46 @@ class DataFile {
   Json content_;
 };
 
-Json hypothesisOf(const DataFile& file, const Json& card, const Json& measured) {
+/// This program's own check of one hypothesis, put into words.
+struct OwnCheck {
+  std::span<const Json> runs;
+  double plank;
+
+  size_t passed() const {
+    const auto clearsTheBar = [this](const Json& run) { return toNumber(run["t"]) > plank; };
+    return static_cast<size_t>(std::count_if(runs.begin(), runs.end(), clearsTheBar));
+  }
+
+  std::string_view status() const {
+    if (passed() == 0) return "❌";
+    return passed() == runs.size() ? "✅" : "🟡";
+  }
+
+  std::string data() const {
+    std::vector<std::string> sentences;
+    for (const Json& run : runs) {
+      sentences.push_back(fill("Свечи Binance {0} ({1}) с {2} по {3}.", toText(run["symbol"]), toText(run["tf"]),
+                               isoDate(toNumber(run["from"])), isoDate(toNumber(run["to"]))));
+    }
+    return join(sentences, " ");
+  }
+
+  std::string result() const {
+    std::vector<std::string> sentences = {
+        "Дальше — собственная проверка программы на свечах Binance с издержками, а не цифры исследования."};
+    for (const Json& run : runs) {
+      const auto percent = [&](const char* name) { return toFixed(100 * toNumber(run[name]), 0); };
+      sentences.push_back(fill(
+          "На {0} итог {1} % при просадке {2} %, у эталона «{3}» — {4} % при просадке {5} %; сделок: {6}, t = {7}.",
+          toText(run["symbol"]), percent("total"), percent("drawdown"), toText(run["reference"]),
+          percent("referenceTotal"), percent("referenceDrawdown"), toText(run["trades"]), toText(run["t"])));
+    }
+    sentences.push_back(fill("Прогонов выше планки {0}: {1} из {2}.", plank, passed(), runs.size()));
+    return join(sentences, " ");
+  }
+};
+
+Json hypothesisOf(const DataFile& file, const Json& card, const OwnCheck& own) {
   const auto field = [&](std::string_view name, std::string_view fallback = "") {
     return file.text(member(card, name), fallback);
   };
@@ -48,20 +88,14 @@ Json hypothesisOf(const DataFile& file, const Json& card, const Json& measured) 
                      {"result", field("result", "@noResult")},
                      {"formal", truthy(member(card, "formal"))},
                      {"doc", field("doc", "@noDoc")}};
-  if (isAbsent(measured)) return hypothesis;
+  if (own.runs.empty()) return hypothesis;
 
-  // The research's own verdict stands first and keeps the status; the measurement never passes for it.
-  const auto sentences = [](const Json& list) {
-    std::vector<std::string> texts;
-    for (const Json& text : elements(list)) texts.push_back(toText(text));
-    return join(texts, " ");
-  };
-  return withMembers(std::move(hypothesis),
-                     {{"status", field("status", toText(member(measured, "status")))},
-                      {"data", sentences(member(measured, "data"))},
-                      {"check", field("check", "@ownCheck")},
-                      {"pass", field("pass", "@noPass") + " " + file.text("@ownPass")},
-                      {"result", field("result", "@noResearchResult") + " " + sentences(member(measured, "result"))}});
+  // The research's verdict, where one is known, stands first and keeps the status; our own figures never pass for it.
+  return withMembers(std::move(hypothesis), {{"status", field("status", own.status())},
+                                             {"data", own.data()},
+                                             {"check", field("check", "@ownCheck")},
+                                             {"pass", field("pass", "@noPass") + " " + file.text("@ownPass")},
+                                             {"result", field("result", "@noResearchResult") + " " + own.result()}});
 }
 
 bool isWordCharacter(char16_t c) {
@@ -87,7 +121,8 @@ Json hypotheses() {
   byCode.reserve(file.list("cards").size());
   for (const Json& card : file.list("cards")) {
     const std::string code = toText(member(card, "code"));
-    byCode.emplace_back(code, hypothesisOf(file, card, member(measured, code)));
+    const OwnCheck own{elements(member(measured["runs"], code)), toNumber(measured["plank"])};
+    byCode.emplace_back(code, hypothesisOf(file, card, own));
   }
   return byCode;
 }
