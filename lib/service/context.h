@@ -7,6 +7,8 @@
 
 namespace mv {
 
+class CloudSync;
+
 /// Reports how far a long calculation has come.
 using Progress = std::function<void(int done, int total)>;
 
@@ -14,6 +16,7 @@ using Progress = std::function<void(int done, int total)>;
 struct Context {
   Host& host;
   Journal& journal;
+  CloudSync& cloud;
   Progress progress;  ///< always callable
 };
 

@@ -2,8 +2,10 @@
 
 #include "service/bot-checks.h"
 #include "service/check.h"
+#include "service/cloud.h"
 #include "service/comparisons.h"
 #include "service/device.h"
+#include "service/exchange-file.h"
 #include "service/market-watch.h"
 #include "service/meta.h"
 #include "service/pair-lists.h"
@@ -46,6 +48,14 @@ constexpr Route ROUTES[] = {
     {"POST api/rules/save", runRuleSave},
     {"POST api/rules/rename", runRuleRename},
     {"POST api/rules/delete", runRuleDelete},
+    {"GET api/sync/export", syncExport},
+    {"POST api/sync/import", syncImport},
+    {"GET api/sync/status", runSyncStatus},
+    {"GET api/cloud/status", runCloudStatus},
+    {"POST api/cloud/connect", runCloudConnect},
+    {"POST api/cloud/check", runCloudCheck},
+    {"POST api/cloud/run", runCloud},
+    {"POST api/cloud/disconnect", runCloudDisconnect},
 };
 
 /// Routes about this device itself. Unlike the others they are matched exactly as received.
@@ -68,7 +78,7 @@ Handler findRoute(std::string_view method, std::string_view url) {
 
 }  // namespace
 
-Service::Service(Host& host) : host_(host), journal_(host) {}
+Service::Service(Host& host) : host_(host), journal_(host), cloud_(host) {}
 
 Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
   Handler handler = findIn(DEVICE, method, url);
@@ -77,7 +87,7 @@ Task<Json> Service::call(std::string method, std::string url, Json body, Progres
   if (!body.is_object()) body = Json::object();
   if (!progress) progress = [](int, int) {};
 
-  Json answer = co_await handler({host_, journal_, std::move(progress)}, std::move(body));
+  Json answer = co_await handler({host_, journal_, cloud_, std::move(progress)}, std::move(body));
   co_await host_.store().flush();
   co_return answer;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "service/context.h"
+#include "sync/engine.h"
 
 namespace mv {
 
@@ -22,6 +23,7 @@ class Service {
  private:
   Host& host_;
   Journal journal_;
+  CloudSync cloud_;
 };
 
 bool hasRoute(std::string_view method, std::string_view url);
