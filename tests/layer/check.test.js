@@ -1,8 +1,10 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
+import { MEASURED_FILE, measureHypotheses } from "../../scripts/measure-hypotheses.js";
 import { SITE_URL } from "../support/layer.js";
 import { layerFor } from "../support/layer-tests.js";
+import { hasRealMarket } from "../support/market.js";
 
 const CHECK = { symbol: "SOLUSDT", strategy: "sma_trend", maxBars: 600 };
 
@@ -27,4 +29,35 @@ test("a check whose journal write fails is reported as failed", async (t) => {
 test("the stored meta.json is the worker's own answer", async (t) => {
   const layer = await layerFor(t);
   assert.deepEqual(JSON.parse(readFileSync(new URL("meta.json", SITE_URL), "utf8")), await layer.api("api/meta"));
+});
+
+test("the module's memory stays flat over a thousand requests, failing ones among them", async (t) => {
+  const layer = await layerFor(t);
+  const requests = [
+    () => layer.api("api/test", CHECK),
+    () => assert.rejects(layer.api("api/test", { ...CHECK, leverage: 99 })),
+    () => assert.rejects(layer.api("api/test", { strategy: "custom", spec: [] })),
+    () => layer.api("api/progress", { lessons: { "m00-1": { done: true } } }),
+  ];
+  const send = async (count) => {
+    for (let i = 0; i < count; i++) await requests[i % requests.length]();
+  };
+  await layer.api("api/test", { ...CHECK, tf: "1h", maxBars: 20_000 });
+  await send(20);
+  const settled = await layer.memory();
+  await send(1000);
+  assert.equal(await layer.memory(), settled);
+  assert.ok(settled < 256 * 2 ** 20, `${settled} bytes`);
+});
+
+test("a request nested too deep to be read back from its record is refused", async (t) => {
+  const layer = await layerFor(t);
+  const answer = JSON.parse(`${'{"a":'.repeat(96)}1${"}".repeat(96)}`);
+  await assert.rejects(layer.api("api/progress", { lessons: { a: { quiz: { 0: answer } } } }), /не удалось прочитать/);
+});
+
+const skip = !hasRealMarket && "there are no real candles in ../shared/market";
+
+test("the figures on the hypothesis cards are what the engine gives today", { skip }, async () => {
+  assert.deepEqual(await measureHypotheses(), JSON.parse(readFileSync(MEASURED_FILE, "utf8")));
 });
