@@ -1,21 +1,17 @@
 #include "market/coins.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "support/dates.h"
 #include "support/error.h"
 #include "support/json.h"
+#include "support/sample.h"
 
 namespace mv {
 namespace {
 
 constexpr size_t kMinReturns = 30;
 constexpr size_t kTurnoverDays = 30;
-
-double meanOf(std::span<const double> values) {
-  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
 
 /// The sum of the products of two series' deviations from their means.
 double comoment(std::span<const double> a, std::span<const double> b) {
