@@ -9,6 +9,8 @@ import { T as translate } from "./translate.js";
 export const TERM_RE = /\[\[([^\]|]+)(?:\|([^\]]+))?\]\]/g;
 const PUNCTUATED_TERM_RE = new RegExp(`([(«]*)${TERM_RE.source}([.,;:!?)»]*)`, "g");
 const BOLD_RE = /\*\*(.+?)\*\*/g;
+/** Where a line must not break: inside "12 500" and "5 %", unless that is part of a term's key. */
+const BLANK_IN_NUMBER = /(?<=\d) (?=\d{3}\b|%)(?<!\[\[[^\]|]*)/g;
 const TERMS_SKIP_IN = ".notr, script, style, textarea, select, option";
 const TERMS_PLAIN_IN = "button, label, a, summary";
 
@@ -36,18 +38,23 @@ export const markTerms = (text) =>
 
 /** A lesson text as paragraphs (split at blank lines) and lists (lines that begin with "- "). @param {string} text */
 export function richText(text) {
-  return text.split(/\n\s*\n/).flatMap((paragraph) => {
-    const lines = paragraph.split("\n");
-    const head = lines
-      .filter((line) => !line.startsWith("- "))
-      .join(" ")
-      .trim();
-    const items = lines.filter((line) => line.startsWith("- ")).map((line) => h("li", null, markTerms(line.slice(2))));
-    return [
-      ...(head ? [h("p", { class: "plain notr" }, markTerms(head))] : []),
-      ...(items.length ? [h("ul", { class: "plain notr" }, items)] : []),
-    ];
-  });
+  return text
+    .replace(BLANK_IN_NUMBER, "\u00a0")
+    .split(/\n\s*\n/)
+    .flatMap((paragraph) => {
+      const lines = paragraph.split("\n");
+      const head = lines
+        .filter((line) => !line.startsWith("- "))
+        .join(" ")
+        .trim();
+      const items = lines
+        .filter((line) => line.startsWith("- "))
+        .map((line) => h("li", null, markTerms(line.slice(2))));
+      return [
+        ...(head ? [h("p", { class: "plain notr" }, markTerms(head))] : []),
+        ...(items.length ? [h("ul", { class: "plain notr" }, items)] : []),
+      ];
+    });
 }
 
 /** @type {WeakMap<Element, () => void>} How to fill each term span again once the dictionary is there. */

@@ -29,7 +29,7 @@ import {
 export const DEMO_BOOK = { mid: 100, spread: 0.02, tick: 0.01, levels: 8, size: 1, seed: 5 };
 
 const ROW = 18;
-const BARS_X = 330;
+const BARS_X = 230;
 
 /** `levels` are drawn top down; each is [price, quantity, the part of it that was bought]. */
 function bookSide(levels, color, scale, [title, ...captions]) {
@@ -46,7 +46,7 @@ function bookSide(levels, color, scale, [title, ...captions]) {
 function orderBook({ buy = 0, book = DEMO_BOOK } = {}) {
   const { bids, asks } = makeBook(book);
   const { avgPrice, slipBps, levelsUsed } = marketOrder({ bids, asks }, "buy", buy);
-  const scale = 220 / Math.max(...[...bids, ...asks].map(([, quantity]) => quantity));
+  const scale = 320 / Math.max(...[...bids, ...asks].map(([, quantity]) => quantity));
   const boughtAt = (i) => clamp(buy - sum(asks.slice(0, i).map(([, quantity]) => quantity)), 0, asks[i][1]);
   const offers = asks.map((level, i) => [...level, boughtAt(i)]).reverse();
   const spread = panel(

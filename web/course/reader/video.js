@@ -11,7 +11,13 @@ const ignore = () => {};
 /** Empty when the files lie next to the page. */
 const mediaBase = () => document.querySelector('meta[name="quarvel-media"]')?.getAttribute("content") ?? "";
 
-const onSite = (path) => `${mediaBase()}media/${path}`;
+const onSite = (path) => `${mediaBase().replace(/[^/]$/, "$&/")}media/${path}`;
+
+/** Not every web view turns a default track on by itself. @param {HTMLTrackElement} element @param {string} address */
+function loadTrack(element, address) {
+  element.src = address;
+  if (element.default) element.track.mode = "showing";
+}
 
 /** @param {LessonVideo} video @param {(path: string) => string} addressOf */
 function player({ src, poster, tracks }, addressOf, attributes = {}) {
@@ -37,7 +43,8 @@ function savedPlayer(video, cache) {
   const { element, subtitles } = player(video, cache.url);
   // A subtitle track cannot be read from the asset address, so it is handed over as text.
   const attach = async (track, i) => {
-    track.src = URL.createObjectURL(new Blob([await cache.text(video.tracks[i].src)], { type: "text/vtt" }));
+    const text = await cache.text(video.tracks[i].src);
+    loadTrack(track, URL.createObjectURL(new Blob([text], { type: "text/vtt" })));
     track.addEventListener("load", () => URL.revokeObjectURL(track.src), { once: true });
   };
   Promise.allSettled(subtitles.map(attach));
@@ -54,14 +61,14 @@ function streamingPlayer(video, cache) {
   const crossorigin = mediaBase() ? "anonymous" : null;
   const { element, subtitles } = player(video, onSite, { crossorigin, hidden: true });
   const reveal = () => {
-    for (const [i, track] of subtitles.entries()) track.src ||= onSite(video.tracks[i].src);
+    for (const [i, track] of subtitles.entries()) loadTrack(track, onSite(video.tracks[i].src));
     element.hidden = false;
   };
   const askForVideo = () => {
+    element.addEventListener("loadedmetadata", reveal, { once: true });
     element.preload = "metadata";
     element.load();
   };
-  element.onloadedmetadata = reveal;
   h("img", { crossorigin, onload: reveal, onerror: askForVideo, src: onSite(video.poster) });
 
   const save = () =>
