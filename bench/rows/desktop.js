@@ -15,15 +15,16 @@ async function journalRoundTrip(app) {
   return measure(() => app.evaluate(roundTrip));
 }
 
-function ping(app) {
+async function ping(app) {
   const relay = app.spawn(EXECUTABLE, ["--mcp"]);
   const answers = createInterface(relay.stdout)[Symbol.asyncIterator]();
-  const ask = async () => {
-    relay.stdin.write('{"jsonrpc":"2.0","id":1,"method":"ping"}\n');
+  const ask = async (method, params) => {
+    relay.stdin.write(`${JSON.stringify({ jsonrpc: "2.0", id: 1, method, params })}\n`);
     const { value } = await answers.next();
-    if (!JSON.parse(value).result) throw new Error(`The ping failed: ${value}`);
+    if (!JSON.parse(value).result) throw new Error(`${method} failed: ${value}`);
   };
-  return measure(ask, { runs: 500, warmUps: 100 });
+  await ask("initialize", { protocolVersion: "2025-06-18", capabilities: {}, clientInfo: { name: "bench" } });
+  return measure(() => ask("ping"), { runs: 500, warmUps: 100 });
 }
 
 export default async function* rows() {

@@ -45,6 +45,11 @@ void answerWith(SoupServerMessage* message, GBytes* content) {
   soup_message_body_append_bytes(body, part.get());
 }
 
+/// Any local process can reach the port, and must not be able to fill the program's memory through it.
+void discardRequestBody(SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer) {
+  soup_message_body_set_accumulate(soup_server_message_get_request_body(message), FALSE);
+}
+
 }  // namespace
 
 struct FileServer::State {
@@ -79,6 +84,7 @@ struct FileServer::State {
 FileServer::FileServer(std::string pageOrigin, Resolver resolve)
     : state_(new State{std::move(pageOrigin), std::move(resolve)}) {
   SoupServer* server = state_->server.get();
+  soup_server_add_early_handler(server, nullptr, discardRequestBody, nullptr, nullptr);
   soup_server_add_handler(server, nullptr, &State::onRequest, state_.get(), nullptr);
   ErrorSlot error;
   soup_server_listen_local(server, /*port=*/0, SOUP_SERVER_LISTEN_IPV4_ONLY, error.out());
