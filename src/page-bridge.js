@@ -4,14 +4,30 @@
 const port = webkit.messageHandlers.shell;
 const listeners = new Map();
 
+/** From this length on a text is uploaded: the web view carries a request's body several times faster than a message. */
+const LONG_TEXT = 65536;
+
+/** Settles when every earlier call has left, so that a call never overtakes one that is still uploading. */
+let departures = Promise.resolve();
+
 /** Half of a surrogate pair has no UTF-8 form and would cut a text short on its way to the shell. */
 const wellFormed = (value) => (typeof value === "string" ? value.toWellFormed() : value);
 
+/** Sends a call. The reply is wrapped, so that awaiting this does not await the command. */
+async function depart(command, entries) {
+  const [uploaded, body] = entries.find(([, value]) => typeof value === "string" && value.length >= LONG_TEXT) ?? [];
+  if (uploaded) await fetch("/upload", { method: "POST", body });
+  const args = Object.fromEntries(entries.filter(([name]) => name !== uploaded));
+  return { reply: port.postMessage({ command, args, uploaded }) };
+}
+
 const shell = {
-  async invoke(command, given = {}) {
-    const args = Object.fromEntries(Object.entries(given).map(([name, value]) => [name, wellFormed(value)]));
+  async invoke(command, args = {}) {
+    const entries = Object.entries(args).map(([name, value]) => [name, wellFormed(value)]);
+    const departure = departures.then(() => depart(command, entries));
+    departures = departure.catch(() => {});
     try {
-      return (await port.postMessage({ command, args })) ?? null;
+      return (await (await departure).reply) ?? null;
     } catch (failure) {
       throw failure.message;
     }

@@ -34,6 +34,7 @@ struct WindowOptions {
   /// The page's own origin, "scheme://host". The window shows nothing else, and nothing else may call the shell.
   std::string origin;
   /// Runs before the page's scripts. It sends calls as `{command, args}` to the message handler "shell".
+  /// One long text may be posted to "/upload" first; the call's `uploaded` then names the argument that it is.
   std::string startScript;
   Path storageFolder;
   Path cacheFolder;

@@ -3,6 +3,10 @@
 #include <gdk/gdkx.h>
 #include <webkit2/webkit2.h>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "platform/linux/dialogs.h"
 #include "platform/linux/handles.h"
 #include "platform/linux/picture.h"
@@ -56,6 +60,20 @@ void respond(WebKitURISchemeRequest* request, const PageFile& file) {
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
+std::string bodyOf(WebKitURISchemeRequest* request) {
+  const Object<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
+  std::string body;
+  std::array<char, 65536> chunk;
+  ErrorSlot error;
+  while (stream) {
+    const gssize size = g_input_stream_read(stream.get(), chunk.data(), chunk.size(), nullptr, error.out());
+    if (size <= 0) break;
+    body.append(chunk.data(), static_cast<std::size_t>(size));
+  }
+  error.throwIfSet();
+  return body;
+}
+
 CallReply replyThrough(WebKitScriptMessageReply* pending, JSCContext* scriptContext) {
   const std::shared_ptr<WebKitScriptMessageReply> reply(webkit_script_message_reply_ref(pending),
                                                         webkit_script_message_reply_unref);
@@ -84,7 +102,8 @@ struct Window::State {
   WindowOptions options;
   Object<WebKitWebContext> context{};
   GtkWidget* window = nullptr;
-  WebKitWebView* view = nullptr;  ///< Owned by the window.
+  WebKitWebView* view = nullptr;        ///< Owned by the window.
+  std::optional<std::string> upload{};  ///< The long argument of the next call.
 
   bool isOwn(const char* url) const { return url && std::string_view(url).starts_with(options.origin + "/"); }
 
@@ -134,9 +153,26 @@ struct Window::State {
 
   void loadPage() { webkit_web_view_load_uri(view, (options.origin + "/index.html").c_str()); }
 
+  PageFile answer(WebKitURISchemeRequest* request) {
+    const std::string_view path = webkit_uri_scheme_request_get_path(request);
+    if (path != "/upload" || g_strcmp0(webkit_uri_scheme_request_get_http_method(request), "POST") != 0) {
+      return options.servePage(path);
+    }
+    upload = bodyOf(request);
+    return {"", "text/plain"};
+  }
+
+  Json argumentsOf(JSCValue* message) {
+    Json args = argumentsFromScript(Object<JSCValue>(jsc_value_object_get_property(message, "args")).get());
+    const Object<JSCValue> uploaded(jsc_value_object_get_property(message, "uploaded"));
+    auto text = std::exchange(upload, std::nullopt);
+    if (text && jsc_value_is_string(uploaded.get())) args[textFromScript(uploaded.get())] = std::move(*text);
+    return args;
+  }
+
   static void onPageRequest(WebKitURISchemeRequest* request, gpointer state) {
     try {
-      respond(request, static_cast<State*>(state)->options.servePage(webkit_uri_scheme_request_get_path(request)));
+      respond(request, static_cast<State*>(state)->answer(request));
     } catch (const std::exception& failure) {
       const Owned<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, failure.what()));
       webkit_uri_scheme_request_finish_error(request, error.get());
@@ -150,8 +186,7 @@ struct Window::State {
       return TRUE;
     }
     const Object<JSCValue> command(jsc_value_object_get_property(message, "command"));
-    const Object<JSCValue> args(jsc_value_object_get_property(message, "args"));
-    self->options.onCall(textFromScript(command.get()), argumentsFromScript(args.get()), reply);
+    self->options.onCall(textFromScript(command.get()), self->argumentsOf(message), reply);
     return TRUE;
   }
 

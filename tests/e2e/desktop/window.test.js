@@ -47,8 +47,9 @@ test("page files come from the executable, and the start page answers for the re
 test("any text crosses the bridge whole, and a failure comes back as a plain text", async () => {
   const outcome = await app.evaluate(async () => {
     const { invoke } = window.__MIREL_VASK__;
-    const roundTrip = async (text) => {
-      await invoke("store_save", { key: "cache/text", text });
+    const roundTrip = (text) => {
+      // Not awaited: calls must arrive in their order, however long each is.
+      invoke("store_save", { key: "cache/text", text });
       return invoke("store_load", { key: "cache/text" });
     };
     const big = '{"имя":"\\"😀\0"}\n'.repeat(400_000);
