@@ -46,6 +46,14 @@ export function h(tag, attrs, ...kids) {
 /** Replaces an element's content, with the children rules of `h`. @type {(element: Element, ...kids: Child[]) => void} */
 export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids));
 
+/** Draws an element's content anew, and gives the focus to the control that stands where the focused one stood. @type {(element: Element, draw: () => void) => void} */
+export function keepingFocus(element, draw) {
+  const controls = () => all(element, "button, input, select, summary");
+  const focused = controls().findIndex((control) => control.matches(":focus"));
+  draw();
+  controls()[focused]?.focus({ preventScroll: true });
+}
+
 /** A date, or a number with its sign and unit: a line break inside it would make it read as two. */
 const isFigure = (cell) => typeof cell === "string" && /^[-+$₿]*\d[\d.:-]*( %| \d\d:\d\d)?$/.test(cell);
 
@@ -134,11 +142,11 @@ export function setBusy(control, busy, label) {
   control.textContent = label;
 }
 
-/** Offers a text as a download. @type {(name: string, text: string, type: string) => void} */
-export function saveFile(name, text, type) {
-  const link = h("a", { href: URL.createObjectURL(new Blob([text], { type })), download: name });
+/** Offers a download. @type {(name: string, content: string | Blob, type: string) => void} */
+export function saveFile(name, content, type) {
+  const link = h("a", { href: URL.createObjectURL(new Blob([content], { type })), download: name });
   document.body.append(link);
   link.click();
   link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
 }

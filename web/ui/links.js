@@ -1,9 +1,10 @@
 // The ways into the work mode from outside it: a lesson's buttons and the page's address.
 
+import { courseRoute } from "../scenarios/logic/progress.js";
 import { parseDeepLink } from "./deeplink.js";
 import { choose, setIdea, setSymbol, setTf } from "./form/form.js";
 import { meta } from "./meta.js";
-import { openLesson, openStage } from "./navigation.js";
+import { openLesson, openStage, setMode } from "./navigation.js";
 
 /** @typedef {{strategy?: string, symbol?: string, tf?: string, exchange?: string, scn?: string, fromUrl?: boolean}} Preset */
 
@@ -19,8 +20,19 @@ export function goWork(stage, sub, opts) {
   openStage(stage, sub);
 }
 
-/** Where a lesson's "try it" button or a link leads. @type {typeof goWork} */
-export const goTry = (stage, sub, opts) => goWork(stage, sub, opts);
+/** Where a lesson's "try it" button or a link leads: into a guided task, if there is one for it. @type {typeof goWork} */
+export function goTry(stage, sub, opts) {
+  const scenarios = window.quarvelScenarios;
+  if (scenarios?.state.mode !== "task") return goWork(stage, sub, opts);
+  const route = courseRoute({ ...opts, stage, sub }, meta.strategies);
+  if (route.to === "tools") return goWork(stage, sub, opts);
+
+  setMode("work");
+  choose("exchange", opts?.exchange);
+  if (route.to === "A") scenarios.openA({ ...route.opts, fromUrl: opts?.fromUrl });
+  else if (route.to === "C") scenarios.openC(route);
+  else scenarios.openE();
+}
 
 /** Follows the link in the page's address, and takes it out so that a reload does not follow it again. */
 export function followDeepLink() {

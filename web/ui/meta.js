@@ -7,6 +7,8 @@
  * @property {string} key
  * @property {string} title
  * @property {"project" | "classic"} group
+ * @property {string} kind one of the payload's `kinds`
+ * @property {string} short
  * @property {string} plain
  * @property {string} source
  * @property {string[]} refs codes of the hypotheses behind it
@@ -38,6 +40,9 @@
  * @property {Record<string, string>} priceFields
  * @property {Record<string, string>} calendarFields
  * @property {Record<string, string>} benchmarks
+ * @property {Record<string, string>} kinds
+ * @property {{windowDays: number, minYears: number}} botPresets
+ * @property {{presets: Record<string, object[]>, def: number, dcaBuys: Record<number, number>}} comparePresets
  * @property {number} defaultBars
  * @property {number} maxBars
  * @property {boolean} [codeChanged] a local server runs older code than the page's

@@ -121,7 +121,7 @@ function openLearning() {
 }
 
 function openWork() {
-  if (scenarios() && !inToolsMode()) return inScenarios(() => scenarios().show());
+  if (scenarios() && !inToolsMode()) return inScenarios(() => scenarios()?.show());
   const stage = curStage();
   openStage(!stage || ASIDE_STAGES.includes(stage) ? "start" : stage);
 }
@@ -134,7 +134,7 @@ function inScenarios(act) {
   toTop();
 }
 
-const switchScenarioMode = () => inScenarios(() => scenarios().setMode(inToolsMode() ? "task" : "tools"));
+const switchScenarioMode = () => inScenarios(() => scenarios()?.setMode(inToolsMode() ? "task" : "tools"));
 
 function showMoreMenu(shown) {
   $("moreMenu").hidden = !shown;
@@ -147,7 +147,7 @@ export function initNavigation() {
   };
   onClick("#side [data-mode]", openLearning);
   onClick("#side [data-side]", openWork);
-  onClick("#side [data-scn=new]", () => inScenarios(() => scenarios().setMode("task", "choose")));
+  onClick("#side [data-scn=new]", () => inScenarios(() => scenarios()?.setMode("task", "choose")));
   onClick("#side [data-scn=tools]", switchScenarioMode);
   onClick("#side [data-tab]", ({ tab }) => openStage(tab));
   onClick("#sideMenu", () => $("side").classList.toggle("open"));

@@ -29,6 +29,7 @@ import { initResult, renderResult, runOne } from "./result/result.js";
 import { initScan, scanReqFor } from "./scan/scan.js";
 import { tn } from "./terms.js";
 import { T } from "./translate.js";
+import { initWizard } from "./wizard/wizard.js";
 
 /** Needs the meta payload. */
 export function initStages() {
@@ -46,6 +47,7 @@ export function initStages() {
   initPortfolio();
   initJournal();
   initReference();
+  initWizard();
 }
 
 /** The journal key of a check request. @param {import("../calc.js").Calc} calc @param {any} req */

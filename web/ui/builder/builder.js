@@ -1,6 +1,6 @@
 // The rule builder: the form of the strategy "custom".
 
-import { $, all, button, fill, h, labelled, options } from "../dom.js";
+import { $, button, fill, h, keepingFocus, labelled, options } from "../dom.js";
 import { indicatorOf, meta } from "../meta.js";
 import { sentences } from "../terms.js";
 import { paramInput, prose } from "../widgets.js";
@@ -258,9 +258,9 @@ function drawRules(spec) {
 
 export function renderBuilder() {
   custom ??= emptySpec();
-  const controls = () => all($("builder"), "input, select, button");
-  const focused = controls().findIndex((control) => control.matches(":focus"));
-  fill($("builder"), sideBox(custom), indicatorsBox(custom), h("div", { id: "ruleBoxes" }));
-  drawRules(custom);
-  controls()[focused]?.focus({ preventScroll: true });
+  const spec = custom;
+  keepingFocus($("builder"), () => {
+    fill($("builder"), sideBox(spec), indicatorsBox(spec), h("div", { id: "ruleBoxes" }));
+    drawRules(spec);
+  });
 }

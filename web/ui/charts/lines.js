@@ -6,10 +6,12 @@ import { T } from "../translate.js";
 import { cleared, paletteAt } from "./canvas.js";
 
 /** @typedef {{key: string, color: string, label: string}} Curve `color` is a colour or a palette variable such as "--acc" */
+/** @typedef {{logarithmic?: boolean}} Axis `logarithmic`: the series holds base-10 logarithms of what the axis names */
 
 const LEGEND_LINE = 14;
 const AXIS_WIDTH = 48;
 const tickText = significant(6);
+const roughText = significant(2);
 
 /**
  * Where the points of a series fall in a box. A single point, or a flat series, divides nothing by zero.
@@ -50,10 +52,8 @@ function drawLegend(context, keys, width, colorOf) {
   return y;
 }
 
-/** @type {(canvas: HTMLCanvasElement, series: Record<string, number>[], keys: Curve[]) => void} */
-function paint(canvas, series, keys) {
-  const [width, height] = [canvas.clientWidth || 900, canvas.clientHeight || 240];
-  const context = cleared(canvas, width, height);
+/** @type {(context: CanvasRenderingContext2D, series: Record<string, number>[], keys: Curve[], box: {width: number, height: number} & Axis) => void} */
+export function paintLines(context, series, keys, { width, height, logarithmic }) {
   if (series.length === 0) return;
   const colorOf = paletteAt(document.documentElement);
   context.font = `11px ${colorOf("--mono")}`;
@@ -65,7 +65,7 @@ function paint(canvas, series, keys) {
     context.fillStyle = colorOf("--line");
     context.fillRect(10, Math.round(y(level)), plotWidth - 20, 1);
     context.fillStyle = colorOf("--mut");
-    context.fillText(tickText(level), plotWidth - 4, y(level) + 4, AXIS_WIDTH);
+    context.fillText(logarithmic ? roughText(10 ** level) : tickText(level), plotWidth - 4, y(level) + 4, AXIS_WIDTH);
   }
   Object.assign(context, { lineWidth: 2, lineJoin: "bevel" });
   for (const { key, color } of keys) {
@@ -81,20 +81,23 @@ const observers = new WeakMap();
 
 /**
  * Draws the curves, and again whenever the canvas changes its size.
- * @type {(canvas: HTMLCanvasElement, series: Record<string, number>[], keys: Curve[]) => void}
+ * @type {(canvas: HTMLCanvasElement, series: Record<string, number>[], keys: Curve[], axis?: Axis) => void}
  */
-export function draw(canvas, series, keys) {
+export function draw(canvas, series, keys, axis) {
   canvas.classList.add("lines");
   observers.get(canvas)?.disconnect();
   // An observer reports the first size too, before the frame is shown.
-  const observer = new ResizeObserver(() => paint(canvas, series, keys));
+  const observer = new ResizeObserver(() => {
+    const [width, height] = [canvas.clientWidth || 900, canvas.clientHeight || 240];
+    paintLines(cleared(canvas, width, height), series, keys, { width, height, ...axis });
+  });
   observer.observe(canvas);
   observers.set(canvas, observer);
 }
 
-/** A new canvas with these curves. @type {(series: Record<string, number>[], keys: Curve[]) => HTMLCanvasElement} */
-export function lineChart(series, keys) {
+/** A new canvas with these curves. @type {(series: Record<string, number>[], keys: Curve[], axis?: Axis) => HTMLCanvasElement} */
+export function lineChart(series, keys, axis) {
   const canvas = h("canvas", { role: "img", "aria-label": "Кривые капитала" });
-  draw(canvas, series, keys);
+  draw(canvas, series, keys, axis);
   return canvas;
 }

@@ -1,6 +1,6 @@
 // How paper sessions, planned and running, are put into words.
 
-import { dt, exchangeName, joined } from "../format.js";
+import { dt, exchangeName, joined, sig6 } from "../format.js";
 import { ideaOf, strategyTitle } from "../meta.js";
 import { gridDirection, sideName } from "../result/figures.js";
 
@@ -43,7 +43,7 @@ function sessionKind({ strategy, params }) {
         ? `фьючерсная сетка ${params.levels} ур., ${gridDirection(params.direction)} ${params.leverage}x`
         : `сетка ${params.levels} ур.`;
     case "dca":
-      return `DCA $${params.amount} раз в ${params.every} свеч.`;
+      return `DCA $${sig6(params.amount)} раз в ${params.every} свеч.`;
     case "ladder":
       return `лестница +${params.step} %, продать ${params.part} %`;
     default:

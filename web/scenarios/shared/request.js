@@ -1,0 +1,56 @@
+// An answer that a step shows: asked for once, however often the step is drawn.
+
+import { failureText } from "../../desktop.js";
+import { loading } from "../../ui/widgets.js";
+import { errorLine } from "./parts.js";
+import { work } from "./state.js";
+import { refresh, whileShown } from "./view.js";
+
+/** @typedef {{answer?: any, error?: string, retry: () => void}} Outcome Neither an answer nor an error while it is pending. */
+
+/**
+ * Gives the function that a drawing calls for the outcome of a request. Only a different body, or a retry, sends
+ * a new request, and the answer to an older one is dropped.
+ * @param {(body: any) => Promise<unknown>} ask
+ * @param {() => void} [update] shows the outcome, if the step that last asked is still on display
+ * @returns {(body: object) => Outcome}
+ */
+export function keyedRequest(ask, update = refresh) {
+  /** @type {Outcome & {key: string, notify?: () => void} | null} */
+  let current = null;
+
+  function retry() {
+    current = null;
+    update();
+  }
+
+  function send(key, body) {
+    const request = { key, retry };
+    ask(body)
+      .then(
+        (answer) => Object.assign(request, { answer }),
+        (failure) => Object.assign(request, { error: failureText(failure) }),
+      )
+      .then(() => request === current && current.notify?.());
+    return request;
+  }
+
+  return (body) => {
+    const key = JSON.stringify(body);
+    if (current?.key !== key) current = send(key, body);
+    return Object.assign(current, { notify: whileShown(update) });
+  };
+}
+
+/** For a request that adds to the journal: its answer comes with the journal read again. @type {(ask: (body: any) => Promise<unknown>) => typeof ask} */
+export const recorded = (ask) => async (body) => {
+  const answer = await ask(body);
+  await work.loadJournal();
+  return answer;
+};
+
+/** @type {(outcome: Outcome, waiting: string, draw: (answer: any) => import("../../ui/dom.js").Child) => import("../../ui/dom.js").Child} */
+export function shownOutcome({ answer, error, retry }, waiting, draw) {
+  if (error !== undefined) return errorLine(error, retry);
+  return answer === undefined ? loading(waiting) : draw(answer);
+}
