@@ -40,3 +40,8 @@ if(EMSCRIPTEN)
   set_source_files_properties("${LIB_DIR}/market/candle-cache.cpp" "${LIB_DIR}/support/numbers.cpp"
                               PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 endif()
+
+if(SANITIZE)
+  # RapidJSON asks whether its stack has room by adding to a pointer that starts out null.
+  set_source_files_properties("${LIB_DIR}/market/candle-cache.cpp" PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+endif()
