@@ -39,7 +39,6 @@ export function simulateBets({
     return curve;
   });
   const finals = curves.map(last);
-  const worstFalls = curves.map((curve) => drawdowns(curve).worst);
   return {
     paths: curves.slice(0, keep),
     finals,
@@ -48,7 +47,13 @@ export function simulateBets({
     median: quantile(finals, 0.5),
     p10: quantile(finals, 0.1),
     p90: quantile(finals, 0.9),
-    medianDD: quantile(worstFalls, 0.5),
+    // Worked out on request: it costs more than all the rest, and a slider asks for the rest on every move.
+    get medianDD() {
+      return quantile(
+        curves.map((curve) => drawdowns(curve).worst),
+        0.5,
+      );
+    },
   };
 }
 

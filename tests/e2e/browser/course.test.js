@@ -138,7 +138,7 @@ test("simulators answer with their models' numbers", async () => {
   const cases = [
     ["book", { "объём рыночной заявки": "3" }, /Средняя цена 100,0190, худшая 100,03, уровней 3\. .* 0,9 б\.п\./],
     ["liq", { плечо: "1" }, /Без плеча лонг не ликвидируется/],
-    ["liq", { плечо: "20" }, /≈ 1\s910,00: достаточно движения на 4,5 % .* несколько раз в год/],
+    ["liq", { плечо: "20" }, /≈ 1\s910,00: достаточно движения на 4,5 % .* несколько раз в месяц/],
     ["lending", { "упала на": "40" }, /1\s200,00: 0,96\. .*погашено \$500 долга, забрано 0,4375 ETH.*\$25/],
     ["il", { "изменилась в": "-100" }, /Удержание: \$550\. .*\$316 \(−42,5 %\).*\$364 — хуже удержания на 33,9 %/],
     ["option", {}, /Премия по модели: 3,27/],
@@ -178,4 +178,38 @@ test("as time passes an animation plays to its end and checked facts age", async
   await page.clock.setSystemTime(new Date("2036-01-01"));
   await openLesson(lesson);
   assert.match(await page.textContent(".checked"), /^Факты проверены \d\d\.\d\d\.\d{4}\. Сведения могут устареть\./);
+});
+
+test("in Spanish a translated module plays the English video with both subtitles, and the rest stays Russian", async () => {
+  const [lesson] = LESSONS;
+  const script = (t) => `export default { m00: { scenes: [{ t: "${t}" }] } };`;
+  const overlay = {
+    title: "Inicio",
+    summary: [],
+    lessons: { [lesson.id]: { title: "Hola", blocks: [{ text: "[[Хеш|huella]]" }] } },
+  };
+  const terms = JSON.stringify({ Хеш: ["Hash", "Una huella"] });
+  const files = {
+    "i18n/es.json*": JSON.stringify({ "Проверьте себя:": "Compruébalo:" }),
+    "course/es/index.js": `export const MODULES = { m00: ${JSON.stringify(overlay)} }, TERMS = ${terms};`,
+    "course/es/glossary.js": `export default ${terms};`,
+    "course/es/videos.js": script("Bienvenidos"),
+    "course/en/videos.js": script("Welcome"),
+    [`media/en/${lesson.id}.jpg`]: lessonFiles(lesson.id).get(`${lesson.id}.jpg`),
+  };
+  const headers = { "access-control-allow-origin": "*", "content-type": "text/javascript" };
+  for (const [path, body] of Object.entries(files))
+    await page.route(`**/${path}`, (route) => route.fulfill({ headers, body }));
+  await page.goto(`${browser.origin}/?lang=es&lesson=${lesson.id}`);
+
+  await page.getByRole("heading", { name: "Hola" }).waitFor();
+  await press("huella");
+  assert.equal(await page.textContent(".termpop"), "HashUna huella");
+  assert.match(await page.textContent(".lesson"), /^(?!.*не переведён).*Bienvenidos.*Compruébalo:/s);
+  await page.waitForSelector("video");
+  const tracks = await page.$$eval("track", (all) => all.map(({ label, track }) => `${label} ${track.mode}`));
+  assert.deepEqual(tracks, ["English disabled", "Español showing"]);
+
+  await openLesson(MODULES[1].lessons[0]);
+  assert.match(await page.textContent(".lesson"), /Этот модуль пока не переведён/);
 });

@@ -66,6 +66,6 @@ test("a plot centres a flat line and lifts the pen where a value cannot be drawn
   const frame = { x0: 0, y0: 0, w: 40, h: 100 };
   const pathOf = (values, options) =>
     plot([{ pts: values.map((y, x) => [x, y]) }], { ...frame, ...options }).match(/ d="(.*?)"/)[1];
-  assert.equal(pathOf([7, 7]), "M0.0 50.0L40.0 50.0");
-  assert.equal(pathOf([NaN, 1, 10, 0, 100], { log: true }), "M10.0 100.0L20.0 50.0M40.0 0.0");
+  assert.equal(pathOf([7, 7]), "M0 50L40 50");
+  assert.equal(pathOf([NaN, 1, 10, 0, 100], { log: true }), "M10 100L20 50M40 0");
 });

@@ -34,6 +34,7 @@ test("every fraction meets the same wins and losses, also after a ruined path", 
   const firstMoves = ({ paths }) => paths.map((path) => Math.sign(path[1] - 1));
   assert.deepEqual(firstMoves(reckless), firstMoves(timid));
   assert.ok(timid.ruinProb === 0 && reckless.ruinProb > 0.8);
+  assert.ok(timid.medianDD > -0.2 && reckless.medianDD < -0.9);
   for (const path of reckless.paths) assert.equal(path.find((value) => value < 0.1) ?? path.at(-1), path.at(-1));
 });
 

@@ -45,18 +45,24 @@ export const byIndex = (values) => values.map((value, i) => [i, value]);
 export const sampled = (from, to, count, f) =>
   times(count, (i) => from + ((to - from) * i) / (count - 1)).map((x) => [x, f(x)]);
 
-function extremes(values) {
+const drawable = (value, log) => Number.isFinite(value) && (!log || value > 0);
+
+/** The least and the greatest drawable coordinate. @param {Series[]} series @param {0 | 1} axis */
+function extremes(series, axis, log = false) {
   let [low, high] = [Infinity, -Infinity];
-  for (const value of values) [low, high] = [Math.min(low, value), Math.max(high, value)];
+  for (const { pts } of series) {
+    for (const point of pts) {
+      if (!drawable(point[axis], log)) continue;
+      low = Math.min(low, point[axis]);
+      high = Math.max(high, point[axis]);
+    }
+  }
   return [low, high];
 }
 
-const drawable = (y, log) => Number.isFinite(y) && (!log || y > 0);
-
 /** @param {Series[]} series @param {PlotOptions} options */
 function yRange(series, { ymin, ymax, hlines = [], log }) {
-  const values = [...series.flatMap(({ pts }) => pts.map(([, y]) => y)), ...hlines.map(({ y }) => y)];
-  const [low, high] = extremes(values.filter((y) => drawable(y, log)));
+  const [low, high] = extremes([...series, { pts: hlines.map(({ y }) => [0, y]) }], 1, log);
   return [ymin ?? low, ymax ?? high];
 }
 
@@ -80,7 +86,7 @@ export function logTicks(low, high) {
 /** @param {Series[]} series @param {PlotOptions} options @returns {Scales} */
 function scalesOf(series, options, { x0, y0, w, h }) {
   const mapped = options.log ? Math.log10 : (y) => y;
-  const [firstX, lastX] = extremes(series.flatMap(({ pts }) => pts.map(([x]) => x)));
+  const [firstX, lastX] = extremes(series, 0);
   const { xmin = firstX, xmax = lastX } = options;
   const [low, high] = yRange(series, options).map(mapped);
   const [bottom, top] = low === high ? [low - 1, high + 1] : [low, high];

@@ -91,7 +91,7 @@ export function path(points, { color = C.blue, dash = false, width = 2, opacity,
 }
 
 /** @param {number[]} point */
-const pair = ([x, y]) => `${x.toFixed(1)} ${y.toFixed(1)}`;
+const pair = (point) => `${Math.round(point[0] * 10) / 10} ${Math.round(point[1] * 10) / 10}`;
 
 /** @type {(points: number[][], color: string, opacity: number) => string} */
 export const area = (points, color, opacity) =>

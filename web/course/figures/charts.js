@@ -142,7 +142,7 @@ function walkOrReal({ reveal = false, seed = 4 } = {}) {
   const frames = paths.flatMap((values, i) => {
     const [x, y] = [LEFT + (i % 2) * (width + 10), Math.floor(i / 2) * (height + 10)];
     const shownAsReal = reveal && i === 1;
-    const answer = textBlock(shownAsReal ? "настоящий BTC" : "случайное блуждание", width - 44, {
+    const answer = textBlock(shownAsReal ? "ряд цен BTC" : "случайное блуждание", width - 44, {
       color: shownAsReal ? C.gold : C.dim,
       anchor: "end",
     });
@@ -154,10 +154,10 @@ function walkOrReal({ reveal = false, seed = 4 } = {}) {
     ];
   });
   return figure(
-    "Настоящий график среди случайных",
+    "График цены среди случайных",
     reveal
-      ? "Настоящий — второй. «Тренды» и «уровни» на остальных нарисовал генератор случайных чисел."
-      : "Один график — 300 дней цены BTC, три других — случайные числа. Какой настоящий?",
+      ? "Из ряда цен взят второй график. «Тренды» и «уровни» на остальных нарисовал генератор случайных чисел."
+      : "Один график взят из ряда цен BTC, три других — случайные числа. Какой из четырёх?",
     panel(2 * height + 10, frames),
     sourceNote(),
   );

@@ -70,7 +70,7 @@ function priceVsNetwork() {
   });
   return figure(
     "Цена BTC в 2021–2023 годах",
-    `Сеть работала по тем же правилам, а цена упала от максимума на ${pct(1 - c[bottom] / c[top])}.`,
+    `Ряд цен BTC за 2021–2023 годы: от максимума до минимума цена упала на ${pct(1 - c[bottom] / c[top])}.`,
     historyChart(days, [{ pts: byIndex(c), width: 1.5, fillTo: 0, label: "BTC" }], {
       ymin: 0,
       yfmt: dollars,

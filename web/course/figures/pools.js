@@ -49,7 +49,7 @@ function ammCurve({ buyY = 0, pool = DEMO_POOL } = {}) {
   return figure(
     "Кривая пула x·y = k",
     buyY > 0
-      ? `За ${fmt(buyY)} USDT получено ${fmt(out, 2)} ETH: средняя цена ${fmt(avgPrice)}, влияние на цену ${pct(impact, 1)}.`
+      ? `За ${fmt(buyY)} USDT получено ${fmt(out, 2)} ETH: средняя цена ${fmt(avgPrice)}, с комиссией это на ${pct(impact, 1)} выше цены пула.`
       : "Произведение запасов постоянно: любой обмен сдвигает пул вдоль этой кривой.",
     chart([{ pts: curve, label: "x·y = k" }], {
       xmin,

@@ -19,7 +19,7 @@ import {
 import { COLUMNS, COUNTRIES, COUNTRIES_CHECKED } from "./countries.js";
 
 const TONES = {
-  g: { color: C.green, label: "мягче для частного лица" },
+  g: { color: C.green, label: "мягче или надёжнее для частного лица" },
   y: { color: C.gold, label: "обычный налог или условия" },
   r: { color: C.red, label: "высокий налог, запрет или обмен данными" },
 };

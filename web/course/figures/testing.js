@@ -32,7 +32,8 @@ export function monkeyRun({ coin = "btc", count = 500, seed = 1, fee = 0.001 } =
 
 function monkeysChart({ coin = "btc", count = 500, seed = 1, fee = 0.001, phase = 1 } = {}) {
   const { all, bestAll, hold, beatHold, plank: bar } = monkeyRun({ coin, count, seed, fee });
-  const sparse = (eq) => byIndex(eq).filter(([day]) => day % 10 === 0 || day === eq.length - 1);
+  const days = [...hold.eq.keys()].filter((day) => day % 10 === 0 || day === hold.eq.length - 1);
+  const sparse = (eq) => days.map((day) => [day, eq[day]]);
   const crowd = all.slice(0, 60).map(({ eq }) => ({ pts: sparse(eq), width: 0.8, opacity: 0.25 }));
   const champion = { pts: sparse(bestAll.eq), color: C.gold, label: "лучшая обезьяна" };
   return figure(
