@@ -30,6 +30,10 @@ void listMarkets(FakeHost& host, FakeExchanges& exchanges) {
   Json funding = Json::array();
   for (int day = 90; day >= 0; --day) funding.push_back({{"T", host.nowSec() - day * 86400}, {"rate", 1e-5 * day}});
   host.store().set("cache/funding_bybit_SOLUSDT.json", funding);
+  exchanges.intercept = [](const std::string& url) -> std::optional<HttpResponse> {
+    if (url.find("/funding/history") == std::string::npos) return std::nullopt;
+    return HttpResponse{200, R"({"retCode":0,"result":{"list":[]}})"};
+  };
 }
 
 /// A request ["CLOUD", "", body] makes `body` the answer to everything that cloud sync asks.
