@@ -292,10 +292,25 @@ BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
   return result;
 }
 
-double finalEquity(CandleSpan bars, const Plan& plan, const Costs& costs) {
+Series strategyReturns(CandleSpan bars, const Plan& plan, const Costs& costs) {
   checkRun(bars, plan, costs);
-  if (plan.weights) return growthOf(weightsBacktest(bars, plan, costs).strat);
+  if (plan.weights) return weightsBacktest(bars, plan, costs).strat;
+  Series returns(bars.size());
+  SignalRun(bars, plan, costs, nullptr).walk(returns);
+  return returns;
+}
+
+double finalEquity(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  if (plan.weights) return growthOf(strategyReturns(bars, plan, costs));
+  checkRun(bars, plan, costs);
   return SignalRun(bars, plan, costs, nullptr).walk({});
+}
+
+std::optional<double> liquidationTime(const BacktestResult& result, CandleSpan bars) {
+  for (const Trade& trade : result.tradeList) {
+    if (trade.liquidated) return bars[trade.exit].t;
+  }
+  return std::nullopt;
 }
 
 Series holdSeries(CandleSpan bars, const Costs& costs) {

@@ -74,8 +74,14 @@ struct BacktestResult {
 /// Runs a plan made for these candles. Throws on bad costs or fewer than `MIN_BACKTEST_BARS` candles.
 BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs = {});
 
+/// `backtest(...).strat` alone.
+Series strategyReturns(CandleSpan bars, const Plan& plan, const Costs& costs = {});
+
 /// The last value of `backtest(...).stratCurve`, to the bit, without building series or trades.
 double finalEquity(CandleSpan bars, const Plan& plan, const Costs& costs = {});
+
+/// The time of the candle in which the first liquidated trade ended.
+std::optional<double> liquidationTime(const BacktestResult& result, CandleSpan bars);
 
 /// Returns of holding: a purchase at the first open with slippage and one fee, then close to close.
 Series holdSeries(CandleSpan bars, const Costs& costs);

@@ -46,13 +46,6 @@ std::optional<HoldMode> readHoldMode(const Json& given) {
 
 // Writing.
 
-template <class Range, class Write>
-Json listOf(const Range& items, Write write) {
-  Json list = Json::array();
-  for (const auto& item : items) list.push_back(write(item));
-  return list;
-}
-
 Json operandJson(const Operand& operand) {
   return operand.kind == Operand::Kind::Number ? Json(operand.number) : Json(operand.text);
 }

@@ -7,13 +7,6 @@
 namespace mv {
 namespace {
 
-std::optional<double> liquidationTime(const BacktestResult& result, CandleSpan bars) {
-  for (const Trade& trade : result.tradeList) {
-    if (trade.liquidated) return bars[trade.exit].t;
-  }
-  return std::nullopt;
-}
-
 std::string skippedNote(size_t skipped) {
   return fill(
       "Пропущено входов: {0} — на открытии цена уже была за уровнем стопа или цели либо уровня ещё не было, сделка не открывалась.",

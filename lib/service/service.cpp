@@ -1,5 +1,6 @@
 #include "service/service.h"
 
+#include "service/analysis.h"
 #include "service/bot-checks.h"
 #include "service/check.h"
 #include "service/cloud.h"
@@ -10,6 +11,8 @@
 #include "service/meta.h"
 #include "service/pair-lists.h"
 #include "service/paper-trading.h"
+#include "service/replay.h"
+#include "service/scan.h"
 #include "service/user-records.h"
 #include "support/error.h"
 
@@ -44,6 +47,11 @@ constexpr Route ROUTES[] = {
     {"POST api/bots/compare", runBotsCompare},
     {"POST api/bots/plan", runBotsPlan},
     {"POST api/dca", runDca},
+    {"POST api/analysis", runAnalysis},
+    {"POST api/analysis/walkforward", runWalkForward},
+    {"POST api/replay", runReplay},
+    {"POST api/scan", runScan},
+    {"POST api/scan/plan", runScanPlan},
     {"GET api/rules", runRules},
     {"POST api/rules/save", runRuleSave},
     {"POST api/rules/rename", runRuleRename},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ class Error : public std::runtime_error {
 template <class... Values>
 [[noreturn]] void fail(std::string_view pattern, const Values&... values) {
   throw Error(fill(pattern, values...));
+}
+
+/// What `work` gives, or nothing when it throws an `Error`: for a part of an answer that may be left out.
+template <class Work>
+auto unlessRefused(Work work) -> std::optional<decltype(work())> {
+  try {
+    return work();
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace mv

@@ -95,6 +95,14 @@ Json orAbsent(const std::optional<T>& value) {
   return value ? Json(*value) : absent();
 }
 
+/// `items.map(write)`.
+template <class Range, class Write>
+Json listOf(const Range& items, Write write) {
+  Json list = Json::array();
+  for (const auto& item : items) list.push_back(write(item));
+  return list;
+}
+
 /// An array of numbers, built faster than by `Json`'s own constructor.
 Json numberArray(std::span<const double> numbers);
 

@@ -1,0 +1,193 @@
+#include "service/scan.h"
+
+#include <algorithm>
+
+#include "analysis/scan.h"
+#include "engine/engine-json.h"
+#include "market/data.h"
+#include "service/attempt.h"
+#include "support/error.h"
+
+namespace mv {
+namespace {
+
+constexpr const auto& SCAN_TFS = IDEA_TFS;
+
+/// The texts of a request's list; `defaults` when it is empty or no list.
+template <class Defaults>
+std::vector<std::string> textsOr(const Json& given, const Defaults& defaults) {
+  std::vector<std::string> texts;
+  for (const Json& each : elements(given)) texts.push_back(toText(each));
+  if (texts.empty()) texts = {std::begin(defaults), std::end(defaults)};
+  return texts;
+}
+
+std::vector<const Idea*> ideasOf(const Json& request) {
+  std::vector<std::string_view> every;
+  for (const Idea& idea : allIdeas()) every.push_back(idea.id);
+  std::vector<const Idea*> ideas;
+  for (const std::string& id : textsOr(member(request, "ideas"), every)) {
+    if (const Idea* idea = findIdea(id)) ideas.push_back(idea);
+  }
+  return ideas;
+}
+
+/// The combinations that share their candles.
+struct ScanGroup {
+  std::string symbol;
+  std::string tf;
+  std::vector<const Idea*> ideas;
+};
+
+struct ScanPlan {
+  size_t combos;
+  std::vector<ScanGroup> groups;
+};
+
+ScanPlan scanPlan(const Json& request) {
+  const std::vector<const Idea*> ideas = ideasOf(request);
+  std::vector<PairInfo> pairs;
+  for (const std::string& symbol : textsOr(member(request, "symbols"), SYMBOLS)) pairs.push_back(parseSymbol(symbol));
+  std::vector<std::string> tfs = textsOr(member(request, "tfs"), SCAN_TFS);
+  std::erase_if(tfs,
+                [](const std::string& tf) { return std::count(std::begin(SCAN_TFS), std::end(SCAN_TFS), tf) == 0; });
+  if (ideas.empty() || pairs.empty() || tfs.empty()) fail("Выберите хотя бы одну идею, монету и свечу");
+
+  std::vector<const Idea*> withoutBtcPair = ideas;
+  std::erase_if(withoutBtcPair, [](const Idea* idea) { return idea->needsBtcPair; });
+  const auto ideasOn = [&](const PairInfo& pair) -> const auto& {
+    return pair.toBtc() ? ideas : std::as_const(withoutBtcPair);
+  };
+
+  // Counted before they are listed: three long lists multiply beyond any memory.
+  double combos = 0;
+  for (const PairInfo& pair : pairs)
+    combos += static_cast<double>(ideasOn(pair).size()) * static_cast<double>(tfs.size());
+  if (combos > SCAN_MAX) fail("Слишком много комбинаций ({0}): не больше {1}", combos, SCAN_MAX);
+
+  ScanPlan plan{static_cast<size_t>(combos)};
+  for (const PairInfo& pair : pairs) {
+    if (ideasOn(pair).empty()) continue;
+    for (const std::string& tf : tfs) plan.groups.push_back({pair.symbol, tf, ideasOn(pair)});
+  }
+  return plan;
+}
+
+Json rowJson(const Idea& idea, const PreparedCheck& check, const ScanScore& score) {
+  const TestStats& stats = score.stats;
+  const auto totalOf = [&](Benchmark benchmark) { return stats.benchmarks[static_cast<size_t>(benchmark)].total; };
+  const auto lastYear = [&](double LastYear::*figure) { return score.year ? Json((*score.year).*figure) : Json(); };
+  return {{"key", idea.id},
+          {"title", idea.title},
+          {"symbol", check.info.symbol},
+          {"tf", check.tf},
+          {"bars", check.bars.size()},
+          {"from", check.bars.front().t},
+          {"to", check.bars.back().t},
+          {"params", check.params},
+          {"side", sideName(stats.side)},
+          {"weights", score.weights},
+          {"total", stats.strategy.total},
+          {"cagr", stats.strategy.cagr},
+          {"maxDrawdown", stats.strategy.maxDrawdown},
+          {"trades", stats.strategy.trades},
+          {"exposure", stats.strategy.exposure},
+          {"coinTotal", totalOf(Benchmark::coin)},
+          {"btcTotal", totalOf(Benchmark::btc)},
+          {"cashTotal", totalOf(Benchmark::cash)},
+          {"year", lastYear(&LastYear::idea)},
+          {"yearCoin", lastYear(&LastYear::coin)},
+          {"yearBtc", lastYear(&LastYear::btc)},
+          {"yearCash", lastYear(&LastYear::cash)},
+          {"yearExposure", lastYear(&LastYear::exposure)},
+          {"tExcess", stats.tExcess},
+          {"ruined", score.ruined},
+          {"holdDrawdown", stats.hold.maxDrawdown}};
+}
+
+Json yearJson(const YearSummary& year) {
+  return {{"rows", year.rows},
+          {"beat", year.beat},
+          {"beatExposure", year.beatExposure},
+          {"restExposure", year.restExposure},
+          {"beatMostlyCash", year.beatMostlyCash}};
+}
+
+/// What a scan has found so far. A group or a combination that fails becomes a line of `skipped`, and the scan goes on.
+struct Scan {
+  Task<> addGroup(Host& host, Json request, ScanGroup group) {
+    // Any plain idea will do: the preparation is wanted for its candles, costs and benchmarks.
+    request = withMembers(std::move(request), {{"symbol", group.symbol},
+                                               {"tf", group.tf},
+                                               {"strategy", "sma_trend"},
+                                               {"params", Json::object()},
+                                               {"fundingHistory", false}});
+    try {
+      PreparedCheck check = co_await prepare(host, std::move(request));
+      IndicatorCache cache(check.bars);
+      for (const Idea* idea : group.ideas) addCombination(*idea, check, cache);
+    } catch (const Error& error) {
+      skipped.push_back(fill("{0} {1}: {2}", group.symbol, group.tf, error.what()));
+    }
+  }
+
+  void addCombination(const Idea& idea, PreparedCheck& check, IndicatorCache& cache) {
+    try {
+      const ScanScore score = scanCombo(cache, idea, check.costs, check.bench);
+      const TestStats& stats = score.stats;
+      check.strategy = {std::string(idea.id), score.params};
+      check.params = toJson(score.params);
+      Json entry = withMembers(entryOf(check, stats.side), {{"scan", id}});
+      entries.push_back(
+          withOutcome(std::move(entry), {check.bars.back().t, stats.tExcess, stats.strategy.total, stats.hold.total}));
+      rows.push_back(rowJson(idea, check, score));
+      if (score.year) years.push_back(*score.year);
+    } catch (const Error& error) {
+      skipped.push_back(fill("{0}, {1} {2}: {3}", idea.title, check.info.symbol, check.tf, error.what()));
+    }
+  }
+
+  std::string id;
+  std::vector<Json> entries;
+  Json rows = Json::array();
+  std::vector<LastYear> years;
+  std::vector<std::string> skipped;
+};
+
+}  // namespace
+
+Task<Json> runScanPlan(Context context, Json body) {
+  const size_t combos = scanPlan(body).combos;
+  const size_t attempts = context.journal.uniqueAttempts();
+  co_return Json{{"combos", combos},
+                 {"attemptsNow", attempts},
+                 {"plankNow", plank(static_cast<double>(attempts))},
+                 {"plankAfterMax", plank(static_cast<double>(attempts + combos))}};
+}
+
+Task<Json> runScan(Context context, Json body) {
+  const ScanPlan plan = scanPlan(body);
+  const Currency report = reportOf(body);
+  const Benchmark benchmark = benchKey(body);
+  Scan scan{.id = base36(context.host.nowMs())};
+  for (const ScanGroup& group : plan.groups) co_await scan.addGroup(context.host, body, group);
+
+  const size_t before = context.journal.uniqueAttempts();
+  const size_t attempts = scan.entries.empty() ? before : context.journal.addAttempts(scan.entries);
+  const double bar = plank(static_cast<double>(attempts));
+  for (Json& row : scan.rows) row["significant"] = toNumber(member(row, "tExcess")) > bar;
+  co_return Json{{"id", scan.id},
+                 {"report", currencyName(report)},
+                 {"benchmark", benchmarkDef(benchmark).key},
+                 {"exchange", textOr(member(body, "exchange"), "bybit")},
+                 {"combos", scan.entries.size()},
+                 {"newAttempts", attempts - before},
+                 {"attempts", attempts},
+                 {"plank", bar},
+                 {"plankBefore", plank(static_cast<double>(before))},
+                 {"rows", std::move(scan.rows)},
+                 {"skipped", scan.skipped},
+                 {"year", yearJson(yearBeatSummary(scan.years))}};
+}
+
+}  // namespace mv
