@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "tests/lib/analysis/case.h"
+
+namespace mv::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Rng, GivesThePublishedSequences) {
+  Mulberry32 rnd(0);
+  EXPECT_THAT((Series{rnd(), rnd(), rnd()}),
+              ElementsAre(0.26642920868471265, 0.0003297457005828619, 0.2232720274478197));
+  EXPECT_EQ(hashSeed("abc"), 0x1A47E90Bu);
+  EXPECT_EQ(hashSeed("я"), (0x811C9DC5u ^ 0x044F) * 0x01000193) << "one UTF-16 unit, not two bytes";
+}
+
+TEST(RandomPlacement, DrawsTheOrderFirstAndThenTheGaps) {
+  // The three draws above: 0.27 swaps the two trades; of 10 free candles 0.0003 and 0.22 put 0 and 2 before them.
+  Mulberry32 rnd(0);
+  const std::vector<size_t> durations = {3, 5};
+  const auto placed = randomPlacement(durations, 4, 24, rnd).value();
+  EXPECT_THAT(placed, ElementsAre(testing::FieldsAre(4, 9), testing::FieldsAre(12, 15)));
+  EXPECT_EQ(randomPlacement(durations, 4, 14, rnd)->back().exit, 13u);
+  EXPECT_FALSE(randomPlacement(durations, 4, 13, rnd));
+}
+
+TEST(Histogram, SpansTheValuesAndTheMark) {
+  const TotalsHistogram spread = histogram(Series{0, 1, 1.5, 2}, 4, 4);
+  EXPECT_THAT(spread, testing::FieldsAre(0, 4, ElementsAre(1, 2, 1, 0), 3));
+  EXPECT_THAT(histogram(Series{7, 7}, 7, 2), testing::FieldsAre(7, 7, ElementsAre(2, 0), 0));
+}
+
+TEST(MonteCarlo, ResamplesTradesAsTheOddsSay) {
+  Mulberry32 rnd(1);
+  const Permutation orders = permutedDrawdowns({0.5, -0.5, 1, -0.5}, rnd);
+  EXPECT_EQ(orders.actual, -0.5);
+  EXPECT_EQ(orders.p5, -0.75);
+  // Two draws of doubling or halving, then tripled: 12, 3, 3 or 0.75.
+  const Bootstrap totals = bootstrapTotals(Series{1, -0.5}, rnd, 3, 2);
+  EXPECT_THAT((Series{totals.p5, totals.p50, totals.p95}), ElementsAre(-0.25, 2, 11));
+  EXPECT_NEAR(totals.lossProb, 0.25, 0.05);
+  EXPECT_NEAR(totals.notBeatBenchProb, 0.75, 0.05);
+}
+
+TEST(MonteCarlo, SaysWhenThereAreTooFewTradesOrNoRoomToMoveThem) {
+  Case idea(randomWalk({.count = 100}), smaTrend());
+  const auto everyTenth = [&](size_t held) {
+    Flags pos(100);
+    for (size_t i = 0; i < held; ++i) pos[i] = i % 10 != 9;
+    idea.plan = planFromPos(pos);
+    idea.plan.warmup = 5;
+    return toJson(monteCarlo(idea.subject(), 1, 20));
+  };
+  EXPECT_EQ(everyTenth(90)["message"], "Слишком мало сделок для выводов: 9, нужно хотя бы 10.");
+  const Json crowded = everyTenth(100);
+  EXPECT_EQ(crowded["random"], nullptr);
+  EXPECT_EQ(crowded["verdict"], "luck");
+  EXPECT_EQ(crowded["bootstrap"]["runs"], 20);
+}
+
+/// In how many of 40 seeded markets a trend rule clears the bar, and in how many it is judged skilful.
+std::pair<int, int> convictions(Candles (*market)(const Walk&)) {
+  int significant = 0;
+  int skilful = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    const Case idea(market({.count = 800, .seed = seed}), smaTrend(), kNoCosts);
+    significant += analyse(idea.subject().run(idea.plan), 365, 1, &idea.bench).significant;
+    skilful += std::get<MonteCarlo>(monteCarlo(idea.subject(), seed, 99)).verdict == MonteCarlo::Verdict::Skill;
+  }
+  return {significant, skilful};
+}
+
+TEST(Calibration, NoiseRarelyPassesTheChecksAndAPlantedEdgeDoes) {
+  // By chance alone one market in 40 clears the bar and two look skilful.
+  EXPECT_THAT(convictions(randomWalk), testing::Pair(testing::Le(3), testing::Le(5)));
+  EXPECT_THAT(convictions(trendingWalk), testing::Pair(testing::Ge(38), testing::Ge(38)));
+}
+
+}  // namespace
+}  // namespace mv::test
