@@ -27,13 +27,8 @@ std::vector<double> overWindows(Numbers values, size_t size, Measure measure) {
   return measured;
 }
 
-template <class List, class Test>
-double countOf(const List& list, Test test) {
-  return static_cast<double>(std::count_if(list.begin(), list.end(), test));
-}
-
 /// NaN, which is written as null, for a share of nothing.
-double shareOf(double part, double whole) { return whole > 0 ? part / whole : kNaN; }
+double ratio(double part, double whole) { return whole > 0 ? part / whole : kNaN; }
 
 Json trendOf(CandleSpan bars, std::span<const Spell> all, double average) {
   const Spell& now = all.back();
@@ -50,7 +45,7 @@ Json trendOf(CandleSpan bars, std::span<const Spell> all, double average) {
           {"pastCount", past.size()},
           {"pastMedian", medianOf(past)},
           {"reached", reached},
-          {"longer", shareOf(countOf(past, [&](double length) { return length > age; }), reached)},
+          {"longer", ratio(countOf(past, [&](double length) { return length > age; }), reached)},
           {"switchesYear", countOf(all, [&](const Spell& spell) { return spell.start + kYearDays >= bars.size(); })}};
 }
 
@@ -71,7 +66,7 @@ Json forwardOf(Numbers closes, Sides above, size_t horizon) {
     if (above[i] == above.back()) same.push_back(all.back());
   }
   const auto upShare = [](Numbers returns) {
-    return shareOf(countOf(returns, [](double r) { return r > 0; }), static_cast<double>(returns.size()));
+    return ratio(countOf(returns, [](double r) { return r > 0; }), static_cast<double>(returns.size()));
   };
   return {{"horizon", horizon},      {"upSame", upShare(same)},
           {"upAll", upShare(all)},   {"medSame", medianOf(same)},
@@ -104,8 +99,8 @@ std::vector<double> bandWidth(Numbers closes, size_t n) {
 
 double percentileRank(Numbers history, double x) {
   if (std::isnan(x)) return kNaN;
-  return shareOf(countOf(history, [&](double past) { return past < x; }),
-                 countOf(history, [](double past) { return !std::isnan(past); }));
+  return ratio(countOf(history, [&](double past) { return past < x; }),
+               countOf(history, [](double past) { return !std::isnan(past); }));
 }
 
 std::vector<Spell> spells(Sides above) {

@@ -3,10 +3,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { startLayer } from "../support/layer.js";
+import { layerFor, NOW } from "../support/layer-tests.js";
 
 const NATIVE_LAYER = fileURLToPath(new URL("../../build/native/tests/native-layer", import.meta.url));
-const NOW = Date.UTC(2024, 5, 1, 12) / 1000;
 
 /** Everything is equal, except that numbers may differ by 1e-9. */
 function assertAgree(actual, expected, path) {
@@ -22,8 +21,7 @@ function assertAgree(actual, expected, path) {
 
 /** Sends the requests to WebAssembly, then to the native build over the candles that were downloaded. */
 async function answersOfBoth(t, requestsFor) {
-  const layer = await startLayer({ now: NOW });
-  t.after(() => layer.close());
+  const layer = await layerFor(t);
   const requests = requestsFor(await layer.api("api/meta"));
   const shipped = [];
   for (const [url, body] of requests) shipped.push(await layer.api(url, body));

@@ -130,15 +130,15 @@ TEST(Findings, PraiseARealEdgeAndFaultALeveragedShortOfARisingMarket) {
       elsewhere.coins.push_back({"X", walk({.count = 1500, .seed = seed, .drift = drift})});
     return diagnose(idea.subject(), idea.strategy, idea.candidates(), elsewhere);
   };
-  const FullAnalysis good = analysed({trendingWalk({.count = 1500}), smaTrend()}, trendingWalk, 0);
-  EXPECT_THAT(
-      strengthsOf(good),
-      ElementsAre(StartsWith("За весь период идея обогнала эталон «удержание той же монеты»"),
-                  EndsWith("держится почти при любом старте: 7 из 7."), StartsWith("Просадка (падение от пика) меньше"),
-                  StartsWith("В падающие годы"), StartsWith("Результат почти не меняется"),
-                  "Устойчивость к параметрам: 100 % соседних настроек обгоняют удержание, 100 % в плюсе.",
-                  StartsWith("Работает и на других монетах"), StartsWith("Достаточно сделок")));
-  EXPECT_THAT(weaknessesOf(good), Not(Contains(HasSubstr("эталон"))));
+  const FullAnalysis good = analysed({trendingWalk({.count = 1500, .drift = -0.001}), smaTrend(10)}, trendingWalk, 0);
+  EXPECT_THAT(strengthsOf(good),
+              ElementsAre(StartsWith("За весь период идея обогнала эталон «удержание той же монеты»"),
+                          EndsWith("держится почти при любом старте: 7 из 7."),
+                          StartsWith("Просадка (падение от пика) меньше"), StartsWith("В падающие годы"),
+                          "Устойчивость к параметрам: 100 % соседних настроек обгоняют удержание, 100 % в плюсе.",
+                          StartsWith("Работает и на других монетах"), StartsWith("Достаточно сделок")));
+  EXPECT_THAT(weaknessesOf(good),
+              AllOf(Not(Contains(HasSubstr("эталон"))), Contains(StartsWith("Чувствительна к дню исполнения"))));
 
   const Case shorted(randomWalk({.count = 1500, .drift = 0.002}), {"sma_short", {{"period", 20}}}, {.leverage = 30});
   const FullAnalysis bad = analysed(shorted, randomWalk, 0.002);

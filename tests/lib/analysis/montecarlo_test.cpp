@@ -64,7 +64,7 @@ std::pair<int, int> convictions(Candles (*market)(const Walk&)) {
   int significant = 0;
   int skilful = 0;
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    const Case idea(market({.count = 800, .seed = seed}), smaTrend(), kNoCosts);
+    const Case idea(market({.count = 800, .seed = seed}), smaTrend(10), kNoCosts);
     significant += analyse(idea.subject().run(idea.plan), 365, 1, &idea.bench).significant;
     skilful += std::get<MonteCarlo>(monteCarlo(idea.subject(), seed, 99)).verdict == MonteCarlo::Verdict::Skill;
   }

@@ -138,10 +138,10 @@ TEST_F(Robustness, AScanGoesOnPastFailuresAndCountsItsRowsAsSingleChecks) {
 }
 
 TEST_F(Robustness, AReplayGivesTheRecordedFiguresOfflineAfterMoreCandlesCame) {
+  post("api/test", R"({"symbol":"SOLUSDT/BTCUSDT","reportCcy":"BTC"})");
   post(
       "api/test",
       R"({"leverage":2,"carryPct":9,"positionPct":60,"cashYieldPct":4,"cashFlat":true,"benchmark":"cash","maxBars":600})");
-  post("api/test", R"({"symbol":"SOLUSDT/BTCUSDT","reportCcy":"BTC"})");
   post("api/test", R"({"strategy":"const_share"})");
   post("api/test",
        R"({"strategy":"custom","spec":{"side":"short","entry":{"conditions":[{"left":"dow","op":"==","right":3}]}}})");
@@ -161,7 +161,7 @@ TEST_F(Robustness, AReplayGivesTheRecordedFiguresOfflineAfterMoreCandlesCame) {
     EXPECT_EQ(roundToDecimals(toNumber(replay["result"]["tExcess"]), 3), entry["tExcess"]);
     EXPECT_EQ(replay["idea"].is_null(), index == 3 || index == 4);
   }
-  EXPECT_THAT(stringify(post("api/replay", R"({"index":1})")["judged"]["cons"]), HasSubstr("съели"));
+  EXPECT_THAT(stringify(post("api/replay", R"({"index":0})")["judged"]["cons"]), HasSubstr("съели"));
   EXPECT_EQ(host.fetched.size(), downloads);
   EXPECT_EQ(journal().size(), 7u);
 }
