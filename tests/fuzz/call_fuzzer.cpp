@@ -60,6 +60,8 @@ void play(const Json& requests) {
   for (const char* url : {"api/journal", "api/paper", "api/progress", "api/rules", "api/sync/export"}) {
     host.run(service.call("GET", url));
   }
+  // A request that failed early may leave loads of its own under way; they end by themselves, as in the worker.
+  host.advance(3600);
 }
 
 void collectValues(Json& value, std::vector<Json*>& values) {
