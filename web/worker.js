@@ -45,10 +45,13 @@ async function storageUse() {
   return { usage: estimate?.usage ?? null, quota: estimate?.quota ?? null };
 }
 
+/** A request is read as texts: a method or an address of any other type fits no route. */
+const textOf = (value) => (typeof value === "string" ? value : "");
+
 async function answer({ id, method, url, body }) {
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return storageUse();
-  return layer.call(method, url, body, (progress) => post({ id, progress }));
+  return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
 }
 
 self.addEventListener("message", async ({ data: message }) => {

@@ -39,7 +39,8 @@ test("every idea makes the same trades with the same totals", async (t) => {
   const answers = await answersOfBoth(t, ({ strategies }) =>
     strategies.map(({ key, tf, needsBtcPair }) => [
       "api/test",
-      { strategy: key, tf, symbol: needsBtcPair ? "SOLUSDT/BTCUSDT" : "BTCUSDT" },
+      // The stand-in's seeded SOL history gives every idea trades to compare; BTC's is too calm for some.
+      { strategy: key, tf, symbol: needsBtcPair ? "SOLUSDT/BTCUSDT" : "SOLUSDT" },
     ]),
   );
   assert.equal(answers.filter((answer) => answer.strategy.trades > 0).length, 40);
