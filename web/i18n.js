@@ -7,8 +7,11 @@
   const LONGEST_WAIT_MS = 3000;
 
   const CYRILLIC = /[А-Яа-яЁё]/;
-  const PLACEHOLDER = /\{(\d)\}/g;
-  const PLACEHOLDER_RUN = /((?:\{\d\})+)/;
+  /** The key of a glossary link stays Russian in every language, so it is no reason to translate a text. */
+  const LINK_KEY = /\[\[[^\]|]*\|/g;
+  const isRussian = (text) => CYRILLIC.test(text.replace(LINK_KEY, ""));
+  const PLACEHOLDER = /\{(\d+)\}/g;
+  const PLACEHOLDER_RUN = /((?:\{\d+\})+)/;
   const PREFIX = /^(?:[^\p{L}\p{N}«(]+|учебная )/u;
   const SEPARATORS = [": ", " · ", " — ", "; ", ", ", ". "];
   const EDGE = /[\s,.;:!?()«»"—–\-/·%]/;
@@ -17,7 +20,7 @@
   function compilePattern(key, out) {
     const pieces = key.split(PLACEHOLDER_RUN);
     const source = pieces.map((piece, i) => (i % 2 ? "(.*?)" : piece.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"))).join("");
-    const runs = pieces.filter((_, i) => i % 2).map((run) => run.match(/\d/g).map(Number));
+    const runs = pieces.filter((_, i) => i % 2).map((run) => run.match(/\d+/g).map(Number));
     return { re: new RegExp(`^${source}$`, "s"), runs, out, fixed: key.replace(PLACEHOLDER, "").length };
   }
 
@@ -47,7 +50,7 @@
     const missing = new Set();
 
     function find(text) {
-      if (!CYRILLIC.test(text)) return text;
+      if (!isRussian(text)) return text;
       if (!memo.has(text)) {
         memo.set(text, null); // a pattern that is all placeholders must not ask for its own text for ever
         memo.set(text, text === text.trim() ? findCore(text) : keepingBlanks(text, find));
@@ -135,7 +138,7 @@
     }
 
     const tr = (text) =>
-      typeof text === "string" && CYRILLIC.test(text) ? (keepingBlanks(text, findOrNote) ?? text) : text;
+      typeof text === "string" && isRussian(text) ? (keepingBlanks(text, findOrNote) ?? text) : text;
     return { tr, missing };
   }
 

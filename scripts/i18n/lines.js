@@ -50,7 +50,7 @@ export function numberLinks(line) {
   return line.replace(LINK, (_, key, shown) => `[${++number}|${shown ?? key}]`);
 }
 
-export const placeholdersOf = (line) => [...new Set(line.match(/\{\d\}/g))].sort().join("");
+export const placeholdersOf = (line) => [...new Set(line.match(/\{\d+\}/g))].sort().join("");
 
 export const linkKeys = (line) => [...line.matchAll(LINK)].map(([, key]) => key);
 
