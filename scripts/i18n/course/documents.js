@@ -4,9 +4,12 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { fingerprint, hashText, moduleTexts, videoFingerprint, videoTexts } from "../../../web/course/tr.js";
 import { pairLines } from "../lines.js";
+
+const TOOL_ROOT = fileURLToPath(new URL("../../..", import.meta.url));
+const BIOME = join(TOOL_ROOT, "node_modules/.bin/biome");
 
 export const COURSE = "web/course";
 
@@ -102,7 +105,10 @@ export async function translatedLines(root, lang, documents) {
 export function writeOverlay(root, lang, name, exports) {
   const statement = ([key, value]) =>
     `export ${key === "default" ? key : `const ${key} =`} ${JSON.stringify(value, null, 2)};\n`;
-  writeFileSync(join(root, COURSE, lang, `${name}.js`), Object.entries(exports).map(statement).join("\n"));
+  const file = join(root, COURSE, lang, `${name}.js`);
+  writeFileSync(file, Object.entries(exports).map(statement).join("\n"));
+  // In the form that the style check expects of every script, by this project's formatter and its settings.
+  execFileSync(BIOME, ["format", "--write", file], { cwd: TOOL_ROOT, stdio: "ignore" });
 }
 
 /** Lists the overlays that a language's folder holds in its index. */
