@@ -24,14 +24,26 @@
     return { re: new RegExp(`^${source}$`, "s"), runs, out, fixed: key.replace(PLACEHOLDER, "").length };
   }
 
+  /**
+   * A count chooses among the forms of a translation whose value is {one, other, ...}, by the plural rules of the
+   * language: {count} names the value that is counted, {0} when it is absent. Russian picks its own form by its key.
+   */
+  const isPlural = (value) => value !== null && typeof value === "object" && typeof value.other === "string";
+
+  function formFor(forms, values, rules) {
+    const count = Number.parseFloat(String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0]/g, ""));
+    const form = Number.isFinite(count) ? forms[rules.select(Math.abs(count))] : undefined;
+    return typeof form === "string" ? form : forms.other;
+  }
+
   /** Sorts a dictionary into exact keys and patterns, the most specific pattern first. */
   function compile(dict) {
     const exact = new Map();
     const pats = [];
     for (const [key, value] of Object.entries(dict)) {
-      if (typeof value !== "string") continue;
-      if (PLACEHOLDER_RUN.test(key)) pats.push(compilePattern(key, value));
-      else exact.set(key, value);
+      const hasPlaceholders = PLACEHOLDER_RUN.test(key);
+      if (hasPlaceholders && (typeof value === "string" || isPlural(value))) pats.push(compilePattern(key, value));
+      else if (typeof value === "string") exact.set(key, value);
     }
     return { exact, pats: pats.sort((a, b) => b.fixed - a.fixed) };
   }
@@ -43,9 +55,10 @@
     return found === null ? null : text.replace(core, () => found);
   }
 
-  /** The lookup over one dictionary. */
-  function make(dict) {
+  /** The lookup over one dictionary, in the language whose plural rules its counted forms follow. */
+  function make(dict, lang = "en") {
     const { exact, pats } = compile(dict);
+    const rules = new Intl.PluralRules(lang);
     const memo = new Map();
     const missing = new Set();
 
@@ -78,7 +91,8 @@
         const pieces = groups?.map((group, i) => split(group, runs[i].length));
         if (!pieces?.every(Boolean)) continue;
         const values = new Map(runs.flatMap((run, i) => run.map((number, k) => [number, pieces[i][k]])));
-        return out.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
+        const text = isPlural(out) ? formFor(out, values, rules) : out;
+        return text.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
       }
       return null;
     }
@@ -216,7 +230,7 @@
     setTimeout(reveal, LONGEST_WAIT_MS);
     try {
       const response = await fetch(`i18n/${lang}.json${buildQuery}`);
-      Object.assign(layer, make(await response.json()));
+      Object.assign(layer, make(await response.json(), lang));
       if (document.readyState === "loading") {
         await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed));
       }

@@ -128,10 +128,11 @@ struct Schedule {
 
 TooShort tooShortFor(WfWindows wf, double yearsNeeded) {
   const auto need = static_cast<std::size_t>(std::ceil(yearsNeeded));
-  const auto years = [](std::size_t count) { return plural(count, "год", "года", "лет"); };
-  return {fill(
-      "Недостаточно истории для walk-forward: нужно хотя бы {0} {1} при окне изучения {2} {3} и окне проверки {4} мес.",
-      need, years(need), wf.isYears, years(static_cast<std::size_t>(wf.isYears)), wf.oosMonths)};
+  // A count and its word are one text, so that a translation can choose its own form for the count.
+  const auto years = [](std::size_t count) { return fill(plural(count, "{0} год", "{0} года", "{0} лет"), count); };
+  return {
+      fill("Недостаточно истории для walk-forward: нужно хотя бы {0} при окне изучения {1} и окне проверки {2} мес.",
+           years(need), years(static_cast<std::size_t>(wf.isYears)), wf.oosMonths)};
 }
 
 void conclude(WalkForward& found, Values returns, Values reference, double ppy) {
@@ -165,8 +166,8 @@ HoldoutAnswer holdout(const Subject& subject, std::size_t attempts, std::size_t 
                 .check = segment(subject, startAt(subject.plan, cut), checking, attempts)};
   if (seen > 0) {
     found.seenText = fill(
-        "Этот отрезок вы уже видели {0} {1} — он перестаёт быть непросмотренным. Обычные проверки на всей истории его тоже показывают.",
-        seen, plural(seen, "раз", "раза", "раз"));
+        "Этот отрезок вы уже видели {0} — он перестаёт быть непросмотренным. Обычные проверки на всей истории его тоже показывают.",
+        fill(plural(seen, "{0} раз", "{0} раза", "{0} раз"), seen));
   }
   return found;
 }

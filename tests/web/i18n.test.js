@@ -55,6 +55,25 @@ test("a text is translated by the first rule that fits it", () => {
   assert.deepEqual([...missing], []);
 });
 
+test("a count chooses the form of its translation by the language's own rules", () => {
+  const forms = {
+    "{0} год": { one: "{0} year", other: "{0} years" },
+    "{0} года": "{0} years",
+    "в окне {0} из {1}": { count: 1, one: "in window {0} of {1}", other: "in window {0} of {1} windows" },
+    "нужно хотя бы {0}": "at least {0} needed",
+  };
+  const { tr } = globalThis.QuarvelI18n.make(forms, "en");
+  const cases = [
+    ["нужно хотя бы 1 год", "at least 1 year needed"],
+    ["нужно хотя бы 21 год", "at least 21 years needed"],
+    ["нужно хотя бы 3 года", "at least 3 years needed"],
+    ["в окне 2 из 1", "in window 2 of 1"],
+    ["в окне 1 из 21", "in window 1 of 21 windows"],
+  ];
+  for (const [text, expected] of cases) assert.equal(tr(text), expected);
+  assert.equal(globalThis.QuarvelI18n.make(forms, "zh").tr("нужно хотя бы 1 год"), "at least 1 years needed");
+});
+
 test("a text with any unknown piece stays Russian as a whole and is noted", () => {
   const { tr, missing } = globalThis.QuarvelI18n.make({ ...DICTIONARY, "{0}{1}": "{0}{1}" });
   const unknown = ["Эталон «кэш» выбран", "шортист", "Число"];
