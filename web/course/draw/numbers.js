@@ -2,27 +2,46 @@
 
 const DAY = 86400;
 
-/** @type {Map<number, Intl.NumberFormat>} */
+/** Figures write numbers as the reader's language does; Russian where the page has chosen none. */
+const LOCALES = { ru: "ru-RU", en: "en-GB", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
+/** Languages that put no blank before the per cent sign. */
+const TIGHT_PERCENT = new Set(["en", "pt", "zh"]);
+
+const language = () => {
+  const lang = /** @type {any} */ (globalThis).QuarvelI18n?.lang;
+  return Object.hasOwn(LOCALES, lang) ? lang : "ru";
+};
+
+/** @type {Map<string, Intl.NumberFormat>} */
 const formats = new Map();
 
-/** The Russian form with exactly that many decimals; "—" for a missing value. @param {number | null} value */
+function formatFor(decimals) {
+  const key = `${language()} ${decimals}`;
+  if (!formats.has(key)) {
+    const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals };
+    formats.set(key, new Intl.NumberFormat(LOCALES[language()], options));
+  }
+  return /** @type {Intl.NumberFormat} */ (formats.get(key));
+}
+
+/** The reader's form with exactly that many decimals; "—" for a missing value. @param {number | null} value */
 export function fmt(value, decimals = 0) {
   if (value === null || !Number.isFinite(value)) return "—";
-  const format =
-    formats.get(decimals) ??
-    new Intl.NumberFormat("ru-RU", { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
-  formats.set(decimals, format);
-  return format
+  return formatFor(decimals)
     .format(value)
-    .replace(/^-(?=[0,]+$)/, "")
+    .replace(/^-(?=[^1-9]+$)/, "")
     .replace("-", "−");
 }
 
 /** With no more decimals than the value needs, and at most `most`. @param {number} value */
-export const short = (value, most = 4) => fmt(value, most).replace(/,0*$|(,\d*[1-9])0+$/, "$1");
+export function short(value, most = 4) {
+  const text = fmt(value, most);
+  const point = formatFor(1).format(0.5).charAt(1);
+  return most > 0 && text.includes(point) ? text.replace(/0+$/, "").replace(new RegExp(`\\${point}$`), "") : text;
+}
 
 /** A fraction in percent. @param {number} share */
-export const pct = (share, decimals = 0) => `${fmt(share * 100, decimals)} %`;
+export const pct = (share, decimals = 0) => `${fmt(share * 100, decimals)}${TIGHT_PERCENT.has(language()) ? "" : " "}%`;
 
 /** A change in percent, with its sign. @param {number} share */
 export const signedPct = (share, decimals = 0) => (share > 0 ? "+" : "") + pct(share, decimals);
