@@ -5,11 +5,12 @@
   const LANGS = { ru: "Русский", en: "English", es: "Español", zh: "中文", pt: "Português" };
   const STORAGE_KEY = "quarvel.lang";
   const LONGEST_WAIT_MS = 3000;
+  const MOST_REMEMBERED = 20_000;
 
   const CYRILLIC = /[А-Яа-яЁё]/;
   /** The key of a glossary link stays Russian in every language, so it is no reason to translate a text. */
   const LINK_KEY = /\[\[[^\]|]*\|/g;
-  const isRussian = (text) => CYRILLIC.test(text.replace(LINK_KEY, ""));
+  const isRussian = (text) => CYRILLIC.test(text) && (!text.includes("[[") || CYRILLIC.test(text.replace(LINK_KEY, "")));
   const PLACEHOLDER = /\{(\d+)\}/g;
   const PLACEHOLDER_RUN = /((?:\{\d+\})+)/;
   const PREFIX = /^(?:[^\p{L}\p{N}«(]+|учебная )/u;
@@ -151,8 +152,18 @@
       return find(core);
     }
 
-    const tr = (text) =>
-      typeof text === "string" && isRussian(text) ? (keepingBlanks(text, findOrNote) ?? text) : text;
+    /** Texts as they stand in the document, with their translations: a table redrawn meets the same ones again. */
+    const shown = new Map();
+    function tr(text) {
+      if (typeof text !== "string" || !CYRILLIC.test(text)) return text;
+      let translated = shown.get(text);
+      if (translated === undefined) {
+        translated = isRussian(text) ? (keepingBlanks(text, findOrNote) ?? text) : text;
+        if (shown.size >= MOST_REMEMBERED) shown.clear();
+        shown.set(text, translated);
+      }
+      return translated;
+    }
     return { tr, missing };
   }
 
@@ -164,16 +175,23 @@
   const UNTRANSLATED = ".notr, script, style";
   const ATTRIBUTES = ["title", "placeholder", "aria-label", "label"];
 
+  /** `matches(UNTRANSLATED)`, without the selector engine: this runs for every element that the page adds. */
+  const isUntranslated = (element) =>
+    element.classList.contains("notr") || element.tagName === "SCRIPT" || element.tagName === "STYLE";
+
   function translateNode(node, tr) {
     if (node.nodeType === Node.TEXT_NODE) {
       const text = tr(node.data);
       if (text !== node.data) node.data = text;
-    } else if (node.nodeType === Node.ELEMENT_NODE && !node.matches(UNTRANSLATED)) {
-      for (const name of ATTRIBUTES) {
-        const value = node.getAttribute(name);
-        if (tr(value) !== value) node.setAttribute(name, tr(value));
+    } else if (node.nodeType === Node.ELEMENT_NODE && !isUntranslated(node)) {
+      if (node.hasAttributes()) {
+        for (const name of ATTRIBUTES) {
+          const value = node.getAttribute(name);
+          const text = value && tr(value);
+          if (text !== value) node.setAttribute(name, text);
+        }
       }
-      for (const child of node.childNodes) translateNode(child, tr);
+      for (let child = node.firstChild; child; child = child.nextSibling) translateNode(child, tr);
     }
   }
 
