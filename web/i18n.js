@@ -10,7 +10,8 @@
   const CYRILLIC = /[А-Яа-яЁё]/;
   /** The key of a glossary link stays Russian in every language, so it is no reason to translate a text. */
   const LINK_KEY = /\[\[[^\]|]*\|/g;
-  const isRussian = (text) => CYRILLIC.test(text) && (!text.includes("[[") || CYRILLIC.test(text.replace(LINK_KEY, "")));
+  const isRussian = (text) =>
+    CYRILLIC.test(text) && (!text.includes("[[") || CYRILLIC.test(text.replace(LINK_KEY, "")));
   const PLACEHOLDER = /\{(\d+)\}/g;
   const PLACEHOLDER_RUN = /((?:\{\d+\})+)/;
   const PREFIX = /^(?:[^\p{L}\p{N}«(]+|учебная )/u;
