@@ -48,11 +48,14 @@ export function deviation(values) {
   return Math.sqrt(mean(values.map((value) => (value - centre) ** 2)));
 }
 
-/** The value with that share of the others below it. @param {readonly number[]} values @param {number} share */
-export function quantile(values, share) {
+/** For each share, the value with that share of the others below it. @param {readonly number[]} values @param {number[]} shares */
+export function quantiles(values, shares) {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+  return shares.map((share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))]);
 }
+
+/** @param {readonly number[]} values @param {number} share */
+export const quantile = (values, share) => quantiles(values, [share])[0];
 
 /** Pearson's correlation over the common tail of two series. @param {number[]} a @param {number[]} b */
 export function correlation(a, b) {

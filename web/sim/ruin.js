@@ -1,6 +1,6 @@
 // Risk and ruin. A bet is won with chance `p`, pays `b` times its stake, and stakes the fraction `f` of capital.
 
-import { compound, correlation, last, mean, quantile, rng, times } from "./maths.js";
+import { compound, correlation, mean, quantile, quantiles, rng, times } from "./maths.js";
 
 export { correlation, rng };
 
@@ -29,28 +29,37 @@ export function simulateBets({
   keep = 60,
 } = {}) {
   const random = rng(seed);
-  const curves = times(paths, () => {
-    const curve = [1];
-    for (let trade = 0; trade < trades; trade++) {
+  // Indexed by whether the bet is won: a coin toss is a branch that the processor cannot guess.
+  const factors = [1 - f, 1 + f * b];
+  // A slider runs the whole game on every move, so the curves lie end to end in one buffer.
+  const length = trades + 1;
+  const values = new Float64Array(paths * length);
+  const finals = times(paths, (player) => {
+    const start = player * length;
+    let capital = 1;
+    values[start] = capital;
+    for (let trade = 1; trade < length; trade++) {
       // A ruined player still draws, so that every fraction meets the same wins and losses.
-      const factor = random() < p ? 1 + f * b : 1 - f;
-      curve.push(curve[trade] < ruinAt ? curve[trade] : curve[trade] * factor);
+      const factor = factors[Number(random() < p)];
+      if (capital >= ruinAt) capital *= factor;
+      values[start + trade] = capital;
     }
-    return curve;
+    return capital;
   });
-  const finals = curves.map(last);
+  const curve = (player) => Array.from(values.subarray(player * length, (player + 1) * length));
+  const [p10, median, p90] = quantiles(finals, [0.1, 0.5, 0.9]);
   return {
-    paths: curves.slice(0, keep),
+    paths: times(Math.min(keep, paths), curve),
     finals,
     ruinProb: mean(finals.map((final) => Number(final < ruinAt))),
     doubleProb: mean(finals.map((final) => Number(final >= 2))),
-    median: quantile(finals, 0.5),
-    p10: quantile(finals, 0.1),
-    p90: quantile(finals, 0.9),
+    median,
+    p10,
+    p90,
     // Worked out on request: it costs more than all the rest, and a slider asks for the rest on every move.
     get medianDD() {
       return quantile(
-        curves.map((curve) => drawdowns(curve).worst),
+        times(paths, (player) => drawdowns(curve(player)).worst),
         0.5,
       );
     },
