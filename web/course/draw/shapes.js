@@ -80,18 +80,36 @@ export function line(x1, y1, x2, y2, { color = C.line, dash = false, width = 1, 
  * @type {(points: (number[] | null)[], stroke?: Stroke & {head?: boolean}) => string}
  */
 export function path(points, { color = C.blue, dash = false, width = 2, opacity, head = false } = {}) {
-  const moves = points.map((point, i) => (point ? `${points[i - 1] ? "L" : "M"}${pair(point)}` : ""));
+  let moves = "";
+  for (let i = 0; i < points.length; i++) {
+    const point = points[i];
+    if (point) moves += (points[i - 1] ? "L" : "M") + pair(point);
+  }
   const stroke = {
     stroke: color,
     "stroke-width": width,
     "stroke-dasharray": dash && "5 4",
     "stroke-linejoin": "round",
   };
-  return tag("path", { d: moves.join(""), fill: "none", ...stroke, opacity, "marker-end": head && "url(#ar)" });
+  return tag("path", { d: moves, fill: "none", ...stroke, opacity, "marker-end": head && "url(#ar)" });
+}
+
+/**
+ * A coordinate to a tenth, written as `String(Math.round(value * 10) / 10)` would write it. A chart has tens of
+ * thousands of them, and whole numbers turn into text much faster than fractions do.
+ * @param {number} value
+ */
+function tenths(value) {
+  const scaled = Math.round(value * 10);
+  const size = Math.abs(scaled);
+  const digit = size % 10;
+  // Below 1e14 every such decimal has at most 15 digits, so it is also the shortest text of its double.
+  if (digit === 0 || !(size < 1e14)) return String(scaled / 10);
+  return `${scaled < 0 ? "-" : ""}${(size - digit) / 10}.${digit}`;
 }
 
 /** @param {number[]} point */
-const pair = (point) => `${Math.round(point[0] * 10) / 10} ${Math.round(point[1] * 10) / 10}`;
+const pair = (point) => `${tenths(point[0])} ${tenths(point[1])}`;
 
 /** @type {(points: number[][], color: string, opacity: number) => string} */
 export const area = (points, color, opacity) =>
