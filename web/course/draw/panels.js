@@ -1,7 +1,7 @@
 // A figure is a stack of panels. Each panel is as tall as its translated texts need, so none can run into the next.
 
 import { sum } from "../../sim/maths.js";
-import { arrow, C, circle, line, rect, svg, tag, txt } from "./shapes.js";
+import { arrow, C, circle, joined, line, rect, svg, tag, txt } from "./shapes.js";
 import { textBlock } from "./text.js";
 
 /** @typedef {{height: number, body: string}} Panel Drawn across the figure with its top at y = 0. */
@@ -12,7 +12,7 @@ export const RIGHT = WIDTH - LEFT;
 export const INNER = RIGHT - LEFT;
 
 /** @type {(height: number, ...parts: (string | false | null | undefined | string[])[]) => Panel} */
-export const panel = (height, ...parts) => ({ height, body: parts.flat().filter(Boolean).join("") });
+export const panel = (height, ...parts) => ({ height, body: joined(parts.flat()) });
 
 /** Panels one below another. @param {(Panel | false | null)[]} panels @param {number} gap */
 export function stack(panels, gap) {

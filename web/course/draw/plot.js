@@ -3,7 +3,7 @@
 import { times } from "../../sim/maths.js";
 import { roundTicks, short } from "./numbers.js";
 import { LEFT, panel, RIGHT, stack } from "./panels.js";
-import { area, C, circle, line, path, rect, txt } from "./shapes.js";
+import { area, C, circle, joined, line, path, rect, txt } from "./shapes.js";
 import { textWidth } from "./text.js";
 
 /**
@@ -119,7 +119,7 @@ export function plot(series, options = {}) {
   const { X, Y } = scales;
   const [right, axis] = [x0 + w, y0 + h];
   const ticksInFrame = xticks.filter(([x]) => X(x) >= x0 - 0.5 && X(x) <= right + 0.5);
-  return [
+  const body = [
     bands.map(({ x1, x2, color = C.green, opacity = 0.13 }) =>
       rect(X(x1), y0, Math.max(0.5, X(x2) - X(x1)), h, { fill: color, opacity }),
     ),
@@ -135,9 +135,8 @@ export function plot(series, options = {}) {
     series.map((one) => drawSeries(one, scales, log)),
     marks.map((mark) => drawMark(mark, scales)),
     xlab ? txt(x0 + w / 2, axis + 34, xlab, { ...TICK_LABEL, anchor: "middle" }) : "",
-  ]
-    .flat()
-    .join("");
+  ];
+  return joined(body.flat());
 }
 
 const SWATCHES = {

@@ -22,6 +22,18 @@ const ENTITIES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
 export const escAttr = (text) => String(text).replace(/[&<>"]/g, (sign) => ENTITIES[sign]);
 
 /**
+ * Pieces of markup end to end; `false`, `null` and `undefined` stand for none. A figure's markup runs to hundreds
+ * of thousands of characters, and `join` would copy all of them again at every level of the picture, where `+`
+ * only links the pieces.
+ * @param {readonly (string | false | null | undefined)[]} parts
+ */
+export function joined(parts) {
+  let markup = "";
+  for (const part of parts) if (part) markup += part;
+  return markup;
+}
+
+/**
  * An element around ready markup; attributes without a value are left out.
  * @param {string} name
  * @param {Record<string, string | number | false | undefined>} attributes
@@ -31,7 +43,7 @@ export function tag(name, attributes, ...content) {
   const written = Object.entries(attributes)
     .filter(([, value]) => value !== undefined && value !== false)
     .map(([key, value]) => ` ${key}="${typeof value === "number" ? Math.round(value * 100) / 100 : escAttr(value)}"`);
-  return `<${name}${written.join("")}>${content.flat().join("")}</${name}>`;
+  return `<${name}${written.join("")}>${joined(content.flat())}</${name}>`;
 }
 
 const ARROW_HEAD = tag(
