@@ -95,7 +95,7 @@ export function path(points, { color = C.blue, dash = false, width = 2, opacity,
   let moves = "";
   for (let i = 0; i < points.length; i++) {
     const point = points[i];
-    if (point) moves += (points[i - 1] ? "L" : "M") + pair(point);
+    if (point) moves += `${points[i - 1] ? "L" : "M"}${tenths(point[0])} ${tenths(point[1])}`;
   }
   const stroke = {
     stroke: color,
@@ -106,18 +106,19 @@ export function path(points, { color = C.blue, dash = false, width = 2, opacity,
   return tag("path", { d: moves, fill: "none", ...stroke, opacity, "marker-end": head && "url(#ar)" });
 }
 
+/** The texts of the tenths inside a figure, from 0 to 999.9, as they are first asked for. @type {string[]} */
+const TENTHS = new Array(10000);
+
 /**
- * A coordinate to a tenth, written as `String(Math.round(value * 10) / 10)` would write it. A chart has tens of
- * thousands of them, and whole numbers turn into text much faster than fractions do.
+ * A coordinate to a tenth. A chart has tens of thousands of them, and writing a fraction as text costs far more
+ * than looking it up.
  * @param {number} value
  */
 function tenths(value) {
   const scaled = Math.round(value * 10);
-  const size = Math.abs(scaled);
-  const digit = size % 10;
-  // Below 1e14 every such decimal has at most 15 digits, so it is also the shortest text of its double.
-  if (digit === 0 || !(size < 1e14)) return String(scaled / 10);
-  return `${scaled < 0 ? "-" : ""}${(size - digit) / 10}.${digit}`;
+  if (!(scaled >= 0 && scaled < 10000)) return String(scaled / 10);
+  TENTHS[scaled] ??= String(scaled / 10);
+  return TENTHS[scaled];
 }
 
 /** @param {number[]} point */
