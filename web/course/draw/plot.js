@@ -62,6 +62,7 @@ function extremes(series, axis, log = false) {
 
 /** @param {Series[]} series @param {PlotOptions} options */
 function yRange(series, { ymin, ymax, hlines = [], log }) {
+  if (ymin !== undefined && ymax !== undefined) return [ymin, ymax];
   const [low, high] = extremes([...series, { pts: hlines.map(({ y }) => [0, y]) }], 1, log);
   return [ymin ?? low, ymax ?? high];
 }
@@ -98,7 +99,7 @@ function scalesOf(series, options, { x0, y0, w, h }) {
 
 /** @param {Series} series @param {Scales} scales */
 function drawSeries({ pts, fillTo, ...stroke }, { X, Y }, log) {
-  const points = pts.map(([x, y]) => (drawable(y, log) ? [X(x), Y(y)] : null));
+  const points = pts.map((point) => (drawable(point[1], log) ? [X(point[0]), Y(point[1])] : null));
   if (fillTo === undefined) return path(points, stroke);
   const outline = points.filter((point) => point !== null);
   const corners = [outline[outline.length - 1], outline[0]].map(([x]) => [x, Y(fillTo)]);
