@@ -6,10 +6,12 @@
  * @returns {() => number}
  */
 export function rng(seed) {
-  let state = seed >>> 0;
+  // Held in a typed array, the state is written in place; in a variable it could be boxed anew on every draw.
+  const state = Uint32Array.of(seed >>> 0);
   return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(state ^ (state >>> 15), state | 1);
+    state[0] += 0x6d2b79f5;
+    const s = state[0];
+    let t = Math.imul(s ^ (s >>> 15), s | 1);
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
   };
