@@ -28,38 +28,41 @@ export function simulateBets({
   seed = 1,
   keep = 60,
 } = {}) {
-  const random = rng(seed);
   // Indexed by whether the bet is won: a coin toss is a branch that the processor cannot guess.
   const factors = [1 - f, 1 + f * b];
-  // A slider runs the whole game on every move, so the curves lie end to end in one buffer.
-  const length = trades + 1;
-  const values = new Float64Array(paths * length);
-  const finals = times(paths, (player) => {
-    const start = player * length;
-    let capital = 1;
-    values[start] = capital;
-    for (let trade = 1; trade < length; trade++) {
-      // A ruined player still draws, so that every fraction meets the same wins and losses.
-      const factor = factors[Number(random() < p)];
-      if (capital >= ruinAt) capital *= factor;
-      values[start + trade] = capital;
-    }
-    return capital;
-  });
-  const curve = (player) => Array.from(values.subarray(player * length, (player + 1) * length));
+  /** Plays the game from its seed; only the players that `kept` names leave their curves. */
+  const play = (/** @type {(player: number) => boolean} */ kept) => {
+    const random = rng(seed);
+    const curves = /** @type {number[][]} */ ([]);
+    const finals = times(paths, (player) => {
+      const curve = kept(player) ? [1] : null;
+      let capital = 1;
+      for (let trade = 0; trade < trades; trade++) {
+        // A ruined player still draws, so that every fraction meets the same wins and losses.
+        const factor = factors[Number(random() < p)];
+        if (capital >= ruinAt) capital *= factor;
+        curve?.push(capital);
+      }
+      if (curve) curves.push(curve);
+      return capital;
+    });
+    return { curves, finals };
+  };
+  const { curves, finals } = play((player) => player < keep);
   const [p10, median, p90] = quantiles(finals, [0.1, 0.5, 0.9]);
   return {
-    paths: times(Math.min(keep, paths), curve),
+    paths: curves,
     finals,
     ruinProb: mean(finals.map((final) => Number(final < ruinAt))),
     doubleProb: mean(finals.map((final) => Number(final >= 2))),
     median,
     p10,
     p90,
-    // Worked out on request: it costs more than all the rest, and a slider asks for the rest on every move.
+    // Worked out on request, by playing the game again: it costs more than all the rest, and a slider asks for the
+    // rest on every move.
     get medianDD() {
       return quantile(
-        times(paths, (player) => drawdowns(curve(player)).worst),
+        play(() => true).curves.map((curve) => drawdowns(curve).worst),
         0.5,
       );
     },
