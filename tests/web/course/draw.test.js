@@ -1,9 +1,11 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 import {
+  area,
   dayIndex,
   fmt,
   multiple,
+  path,
   plot,
   roundTicks,
   short,
@@ -68,4 +70,13 @@ test("a plot centres a flat line and lifts the pen where a value cannot be drawn
     plot([{ pts: values.map((y, x) => [x, y]) }], { ...frame, ...options }).match(/ d="(.*?)"/)[1];
   assert.equal(pathOf([7, 7]), "M0 50L40 50");
   assert.equal(pathOf([NaN, 1, 10, 0, 100], { log: true }), "M10 100L20 50M40 0");
+});
+
+test("coordinates are written to a tenth as numbers are, inside the picture and beyond it", () => {
+  const edges = [0, -0.04, 0.05, 7.06, 12.34, 100, 999.94, 999.95, -3.25, -0.5, 123456.78, 1e21, NaN];
+  const values = [...edges, ...Array.from({ length: 4000 }, (_, i) => ((i * 7919) % 12007) / 10 - 100.03)];
+  const points = values.map((value, i) => [value, values[values.length - 1 - i]]);
+  const written = points.map(([x, y]) => `${Math.round(x * 10) / 10} ${Math.round(y * 10) / 10}`);
+  assert.equal(path(points).match(/ d="(.*?)"/)[1], `M${written.join("L")}`);
+  assert.equal(area(points, "red", 1).match(/ points="(.*?)"/)[1], written.join(" "));
 });

@@ -92,10 +92,10 @@ export function line(x1, y1, x2, y2, { color = C.line, dash = false, width = 1, 
  * @type {(points: (number[] | null)[], stroke?: Stroke & {head?: boolean}) => string}
  */
 export function path(points, { color = C.blue, dash = false, width = 2, opacity, head = false } = {}) {
-  let moves = "";
+  const moves = new Coordinates();
   for (let i = 0; i < points.length; i++) {
     const point = points[i];
-    if (point) moves += `${points[i - 1] ? "L" : "M"}${tenths(point[0])} ${tenths(point[1])}`;
+    if (point) moves.sign(points[i - 1] ? LINE_TO : MOVE_TO).pair(point);
   }
   const stroke = {
     stroke: color,
@@ -103,30 +103,74 @@ export function path(points, { color = C.blue, dash = false, width = 2, opacity,
     "stroke-dasharray": dash && "5 4",
     "stroke-linejoin": "round",
   };
-  return tag("path", { d: moves, fill: "none", ...stroke, opacity, "marker-end": head && "url(#ar)" });
+  return tag("path", { d: moves.text(), fill: "none", ...stroke, opacity, "marker-end": head && "url(#ar)" });
 }
 
-/** The texts of the tenths inside a figure, from 0 to 999.9, as they are first asked for. @type {string[]} */
-const TENTHS = new Array(10000);
+const [MOVE_TO, LINE_TO, SPACE, POINT, ZERO] = [..."ML .0"].map((sign) => sign.charCodeAt(0));
+/** A pair and the sign after it, with numbers as long as "-1.2345678901234567e-100". */
+const ROOM_FOR_A_PAIR = 64;
+const ASCII = new TextDecoder("ascii");
 
 /**
- * A coordinate to a tenth. A chart has tens of thousands of them, and writing a fraction as text costs far more
- * than looking it up.
- * @param {number} value
+ * Coordinates to a tenth, written as character codes: a chart has tens of thousands of them, and a string for
+ * each would cost far more than the arithmetic. Each is written as `String(Math.round(value * 10) / 10)` would.
  */
-function tenths(value) {
-  const scaled = Math.round(value * 10);
-  if (!(scaled >= 0 && scaled < 10000)) return String(scaled / 10);
-  TENTHS[scaled] ??= String(scaled / 10);
-  return TENTHS[scaled];
+class Coordinates {
+  codes = new Uint8Array(1024);
+  length = 0;
+
+  /** @param {number} code */
+  sign(code) {
+    this.codes[this.length++] = code;
+    return this;
+  }
+
+  /** @param {number[]} point */
+  pair(point) {
+    if (this.length + ROOM_FOR_A_PAIR > this.codes.length) this.#widen();
+    this.#tenths(point[0]);
+    this.codes[this.length++] = SPACE;
+    this.#tenths(point[1]);
+    return this;
+  }
+
+  text() {
+    return ASCII.decode(this.codes.subarray(0, this.length));
+  }
+
+  /** @param {number} value */
+  #tenths(value) {
+    const scaled = Math.round(value * 10);
+    const { codes } = this;
+    if (!(scaled >= 0 && scaled < 10000)) {
+      // Off the picture, or not a number: rare enough to go the long way.
+      for (const sign of String(scaled / 10)) codes[this.length++] = sign.charCodeAt(0);
+      return;
+    }
+    const whole = (scaled / 10) | 0;
+    const tenth = scaled - whole * 10;
+    if (whole >= 100) codes[this.length++] = ZERO + ((whole / 100) | 0);
+    if (whole >= 10) codes[this.length++] = ZERO + (((whole / 10) | 0) % 10);
+    codes[this.length++] = ZERO + (whole % 10);
+    if (tenth) {
+      codes[this.length++] = POINT;
+      codes[this.length++] = ZERO + tenth;
+    }
+  }
+
+  #widen() {
+    const wider = new Uint8Array(2 * this.codes.length);
+    wider.set(this.codes);
+    this.codes = wider;
+  }
 }
 
-/** @param {number[]} point */
-const pair = (point) => `${tenths(point[0])} ${tenths(point[1])}`;
-
 /** @type {(points: number[][], color: string, opacity: number) => string} */
-export const area = (points, color, opacity) =>
-  tag("polygon", { points: points.map(pair).join(" "), fill: color, opacity });
+export function area(points, color, opacity) {
+  const corners = new Coordinates();
+  for (const [i, point] of points.entries()) (i ? corners.sign(SPACE) : corners).pair(point);
+  return tag("polygon", { points: corners.text(), fill: color, opacity });
+}
 
 /** @type {(x1: number, y1: number, x2: number, y2: number, stroke?: Stroke) => string} */
 export function arrow(x1, y1, x2, y2, { color = C.text, ...stroke } = {}) {
