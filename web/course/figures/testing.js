@@ -23,19 +23,31 @@ import {
 import { GROWTH, history, historyChart, holdingSeries, runCache, sourceNote } from "./prices.js";
 import { RULE_NAMES, ruleStats } from "./strategies.js";
 
-/** @type {ReturnType<typeof runCache<ReturnType<typeof monkeys>>>} */
+/** The curves that the chart draws, on every tenth day and the last. @param {ReturnType<typeof monkeys>} run */
+function chartLines({ all, bestAll, hold }) {
+  const days = [...hold.eq.keys()].filter((day) => day % 10 === 0 || day === hold.eq.length - 1);
+  const sparse = (eq) => days.map((day) => [day, eq[day]]);
+  return { crowd: all.slice(0, 60).map(({ eq }) => sparse(eq)), best: sparse(bestAll.eq), hold: sparse(hold.eq) };
+}
+
+/** @param {number[]} c @param {Parameters<typeof monkeys>[1]} options */
+function runWithLines(c, options) {
+  const run = monkeys(c, options);
+  // The lines depend on the run alone, so a redraw of the same run finds them ready.
+  return { ...run, lines: chartLines(run) };
+}
+
+/** @type {ReturnType<typeof runCache<ReturnType<typeof runWithLines>>>} */
 const cachedRun = runCache(12);
 
 export function monkeyRun({ coin = "btc", count = 500, seed = 1, fee = 0.001 } = {}) {
-  return cachedRun([coin, count, seed, fee].join("|"), () => monkeys(history(coin).c, { count, seed, fee }));
+  return cachedRun([coin, count, seed, fee].join("|"), () => runWithLines(history(coin).c, { count, seed, fee }));
 }
 
 function monkeysChart({ coin = "btc", count = 500, seed = 1, fee = 0.001, phase = 1 } = {}) {
-  const { all, bestAll, hold, beatHold, plank: bar } = monkeyRun({ coin, count, seed, fee });
-  const days = [...hold.eq.keys()].filter((day) => day % 10 === 0 || day === hold.eq.length - 1);
-  const sparse = (eq) => days.map((day) => [day, eq[day]]);
-  const crowd = all.slice(0, 60).map(({ eq }) => ({ pts: sparse(eq), width: 0.8, opacity: 0.25 }));
-  const champion = { pts: sparse(bestAll.eq), color: C.gold, label: "лучшая обезьяна" };
+  const { bestAll, hold, beatHold, plank: bar, lines } = monkeyRun({ coin, count, seed, fee });
+  const crowd = lines.crowd.map((pts) => ({ pts, width: 0.8, opacity: 0.25 }));
+  const champion = { pts: lines.best, color: C.gold, label: "лучшая обезьяна" };
   return figure(
     "Случайные трейдеры против удержания",
     phase
@@ -43,7 +55,7 @@ function monkeysChart({ coin = "btc", count = 500, seed = 1, fee = 0.001, phase 
       : `Обезьян: ${count}, все входят и выходят наугад. Удержание обогнали ${pct(beatHold, 1)} из них.`,
     historyChart(
       history(coin),
-      [...crowd, { pts: sparse(hold.eq), color: C.text, label: "удержание" }, ...(phase ? [champion] : [])],
+      [...crowd, { pts: lines.hold, color: C.text, label: "удержание" }, ...(phase ? [champion] : [])],
       {
         ...GROWTH,
         h: 200,
