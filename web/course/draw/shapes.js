@@ -109,7 +109,8 @@ export function path(points, { color = C.blue, dash = false, width = 2, opacity,
 const [MOVE_TO, LINE_TO, SPACE, POINT, ZERO] = [..."ML .0"].map((sign) => sign.charCodeAt(0));
 /** A pair and the sign after it, with numbers as long as "-1.2345678901234567e-100". */
 const ROOM_FOR_A_PAIR = 64;
-const ASCII = new TextDecoder("ascii");
+// The codes are all ASCII, which UTF-8 reads alike, and UTF-8 is the decoder's fastest path.
+const DECODER = new TextDecoder();
 
 /**
  * Coordinates to a tenth, written as character codes: a chart has tens of thousands of them, and a string for
@@ -135,7 +136,7 @@ class Coordinates {
   }
 
   text() {
-    return ASCII.decode(this.codes.subarray(0, this.length));
+    return DECODER.decode(this.codes.subarray(0, this.length));
   }
 
   /** @param {number} value */
