@@ -52,7 +52,9 @@ export function deviation(values) {
 
 /** For each share, the value with that share of the others below it. @param {readonly number[]} values @param {number[]} shares */
 export function quantiles(values, shares) {
-  const sorted = [...values].sort((a, b) => a - b);
+  // A typed array sorts its numbers as numbers, several times faster. It would also set a NaN apart, which a
+  // comparison cannot order, so values with one keep the order that they always had.
+  const sorted = values.some(Number.isNaN) ? [...values].sort((a, b) => a - b) : Float64Array.from(values).sort();
   return shares.map((share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))]);
 }
 
