@@ -75,8 +75,12 @@ test("a plot centres a flat line and lifts the pen where a value cannot be drawn
 test("coordinates are written to a tenth as numbers are, inside the picture and beyond it", () => {
   const edges = [0, -0.04, 0.05, 7.06, 12.34, 100, 999.94, 999.95, -3.25, -0.5, 123456.78, 1e21, NaN];
   const values = [...edges, ...Array.from({ length: 4000 }, (_, i) => ((i * 7919) % 12007) / 10 - 100.03)];
-  const points = values.map((value, i) => [value, values[values.length - 1 - i]]);
-  const written = points.map(([x, y]) => `${Math.round(x * 10) / 10} ${Math.round(y * 10) / 10}`);
-  assert.equal(path(points).match(/ d="(.*?)"/)[1], `M${written.join("L")}`);
-  assert.equal(area(points, "red", 1).match(/ points="(.*?)"/)[1], written.join(" "));
+  const across = values.map((value, i) => [value, values[values.length - 1 - i]]);
+  // Far off the picture a coordinate takes more room than is set aside for it.
+  const farOff = Array.from({ length: 300 }, (_, i) => [-123456.78 - i, 1e21]);
+  for (const points of [across, farOff]) {
+    const written = points.map(([x, y]) => `${Math.round(x * 10) / 10} ${Math.round(y * 10) / 10}`);
+    assert.equal(path(points).match(/ d="(.*?)"/)[1], `M${written.join("L")}`);
+    assert.equal(area(points, "red", 1).match(/ points="(.*?)"/)[1], written.join(" "));
+  }
 });

@@ -92,7 +92,7 @@ export function line(x1, y1, x2, y2, { color = C.line, dash = false, width = 1, 
  * @type {(points: (number[] | null)[], stroke?: Stroke & {head?: boolean}) => string}
  */
 export function path(points, { color = C.blue, dash = false, width = 2, opacity, head = false } = {}) {
-  const moves = new Coordinates();
+  const moves = new Coordinates(points.length);
   for (let i = 0; i < points.length; i++) {
     const point = points[i];
     if (point) moves.sign(points[i - 1] ? LINE_TO : MOVE_TO).pair(point);
@@ -117,8 +117,11 @@ const DECODER = new TextDecoder();
  * each would cost far more than the arithmetic. Each is written as `String(Math.round(value * 10) / 10)` would.
  */
 class Coordinates {
-  codes = new Uint8Array(1024);
-  length = 0;
+  /** @param {number} pairs how many are to come; inside the picture a pair and its sign take at most 12 codes */
+  constructor(pairs) {
+    this.codes = new Uint8Array(12 * pairs + ROOM_FOR_A_PAIR);
+    this.length = 0;
+  }
 
   /** @param {number} code */
   sign(code) {
@@ -168,7 +171,7 @@ class Coordinates {
 
 /** @type {(points: number[][], color: string, opacity: number) => string} */
 export function area(points, color, opacity) {
-  const corners = new Coordinates();
+  const corners = new Coordinates(points.length);
   for (const [i, point] of points.entries()) (i ? corners.sign(SPACE) : corners).pair(point);
   return tag("polygon", { points: corners.text(), fill: color, opacity });
 }
