@@ -50,7 +50,11 @@ export function deviation(values) {
   return Math.sqrt(mean(values.map((value) => (value - centre) ** 2)));
 }
 
-/** For each share, the value with that share of the others below it. @param {readonly number[]} values @param {number[]} shares */
+/**
+ * For each share, the value with that share of the others below it.
+ * @param {readonly number[]} values
+ * @param {number[]} shares
+ */
 export function quantiles(values, shares) {
   // A typed array sorts its numbers as numbers, several times faster. It would also set a NaN apart, which a
   // comparison cannot order, so values with one keep the order that they always had.
