@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 
 /**
  * One line of the table.
- * @typedef {{name: string, ms: number, targetU: number | null}} Row
+ * @typedef {{name: string, ms: number, targetU?: number | null, targetMs?: number}} Row
  */
 
 /** @param {number[]} times */

@@ -13,8 +13,10 @@ const unit = await kernel("unit", { runs: 15, warmUps: 5 });
 const rows = [];
 for (const file of files) {
   const { default: rowsOf } = await import(new URL(file, folder));
-  for await (const { name, ms, targetU } of rowsOf())
-    rows.push({ name, ms: rounded(ms), u: rounded(ms / unit), targetU });
+  // A row may set its target against another row's time, in milliseconds of this run.
+  for await (const { name, ms, targetU, targetMs } of rowsOf()) {
+    rows.push({ name, ms: rounded(ms), u: rounded(ms / unit), targetU: targetMs ? rounded(targetMs / unit) : targetU });
+  }
 }
 
 if (args.includes("--json")) {

@@ -47,6 +47,38 @@ async function dragZoomedOut(page) {
   return page.evaluate(() => window.frameTimes);
 }
 
+/** In the page: the default scan once, then the times to draw its table of 500 rows, translation and all. */
+async function drawScanTable(runs) {
+  const { api } = await import("/ui/api.js");
+  const { renderScan } = await import("/ui/scan/results.js");
+  const { scanReqFor } = await import("/ui/scan/scan.js");
+  const ticked = (id) => [...document.querySelectorAll(`#${id} input:checked`)].map((box) => box.value);
+  const answer = await api(
+    "api/scan",
+    scanReqFor({ ideas: ticked("scIdeas"), symbols: ticked("scSyms"), tfs: ticked("scTfs") }),
+  );
+  if (document.querySelectorAll("#scTable tr").length === 0) renderScan(answer);
+  const times = [];
+  for (let run = 0; run < runs; run++) {
+    await new Promise(requestAnimationFrame);
+    const start = performance.now();
+    renderScan(answer);
+    await new Promise((painted) => setTimeout(painted));
+    document.body.getBoundingClientRect();
+    times.push(performance.now() - start);
+  }
+  if (document.querySelectorAll("#scTable tr").length < 500)
+    throw new Error("the scan's table has fewer than 500 rows");
+  return times;
+}
+
+async function scanTableIn(browser, lang) {
+  const page = await openTools(browser, { storage: { "quarvel.lang": lang } });
+  const time = median(await page.evaluate(drawScanTable, 7));
+  await page.context().close();
+  return time;
+}
+
 export default async function* rows() {
   const browser = await startBrowser();
   try {
@@ -54,6 +86,16 @@ export default async function* rows() {
     await check(page, { tf: "1h", maxBars: 20_000 });
     yield { name: "show a result of 20,000 candles", ms: median(await page.evaluate(showResult, 9)), targetU: 2 };
     yield { name: "a chart frame while dragging, zoomed out", ms: median(await dragZoomedOut(page)), targetU: 0.3 };
+    const russian = await scanTableIn(browser, "ru");
+    yield { name: "draw a scan's table of 500 rows, in Russian", ms: russian, targetU: null };
+    // A translated page may be a quarter slower than the Russian one, whose texts need no lookup.
+    for (const [lang, name] of [
+      ["en", "English"],
+      ["zh", "Chinese"],
+    ]) {
+      const ms = await scanTableIn(browser, lang);
+      yield { name: `the same in ${name} (${(ms / russian).toFixed(2)} times as long)`, ms, targetMs: 1.25 * russian };
+    }
   } finally {
     await browser.close();
   }
