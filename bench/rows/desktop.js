@@ -1,6 +1,6 @@
 import { createInterface } from "node:readline";
-import { EXECUTABLE, startDesktop } from "../../tests/support/desktop.js";
-import { measure } from "../measure.js";
+import { EXECUTABLE, openDesktop, startDesktop } from "../../tests/support/desktop.js";
+import { measure, median } from "../measure.js";
 
 /** A write and a read of a record as large as a full journal, from the page to the disk and back. */
 async function journalRoundTrip(app) {
@@ -27,7 +27,27 @@ async function ping(app) {
   return measure(() => ask("ping"), { runs: 500, warmUps: 100 });
 }
 
+/** From starting the program to its window with the stages ready for work, each time on a new desktop and data folder. */
+async function startUp(runs) {
+  const times = [];
+  for (let run = 0; run < runs; run++) {
+    const desktop = await openDesktop();
+    try {
+      const started = Date.now();
+      await desktop.launch();
+      const readyAt = await desktop.waitFor(
+        () => "ready" in document.body.dataset && performance.timeOrigin + performance.now(),
+      );
+      times.push(readyAt - started);
+    } finally {
+      await desktop.close();
+    }
+  }
+  return median(times);
+}
+
 export default async function* rows() {
+  yield { name: "from start to a window ready for work", ms: await startUp(5), targetU: null };
   const app = await startDesktop({ args: ["--tray"] });
   try {
     yield { name: "a ping through relay, socket and page", ms: await ping(app), targetU: 0.1 };
