@@ -84,15 +84,22 @@ std::vector<std::size_t> sortedPlaces(Values x) {
 }
 
 /// The values that stand out strictly beyond their `left` and `right` neighbours, set on the last neighbour's place.
+/// Comparing with each neighbour in turn is, for values without NaN, the same as comparing with their extreme, and
+/// settles most places after one or two.
 template <class Beyond>
-Series confirmedSwings(Values x, std::size_t left, std::size_t right, Series (*extreme)(Values, std::size_t),
-                       Beyond beyond) {
-  const Series ofLeft = extreme(x, left);
-  const Series ofRight = extreme(x, right);
+Series confirmedSwings(Values x, std::size_t left, std::size_t right, Beyond beyond) {
+  const auto standsOut = [&](std::size_t swing) {
+    for (std::size_t k = 1; k <= left; ++k) {
+      if (!beyond(x[swing], x[swing - k])) return false;
+    }
+    for (std::size_t k = 1; k <= right; ++k) {
+      if (!beyond(x[swing], x[swing + k])) return false;
+    }
+    return true;
+  };
   Series out(x.size(), UNKNOWN);
   for (std::size_t i = left + right; i < x.size(); ++i) {
-    const std::size_t swing = i - right;
-    if (beyond(x[swing], ofLeft[swing - 1]) && beyond(x[swing], ofRight[i])) out[i] = x[swing];
+    if (standsOut(i - right)) out[i] = x[i - right];
   }
   return out;
 }
@@ -217,8 +224,8 @@ Series obv(CandleSpan bars) {
 }
 
 Swings swings(CandleSpan bars, std::size_t left, std::size_t right) {
-  return {confirmedSwings(column(bars, &Candle::h), left, right, rollingMax, std::greater<>()),
-          confirmedSwings(column(bars, &Candle::l), left, right, rollingMin, std::less<>())};
+  return {confirmedSwings(column(bars, &Candle::h), left, right, std::greater<>()),
+          confirmedSwings(column(bars, &Candle::l), left, right, std::less<>())};
 }
 
 Series carriedForward(Series x) {

@@ -43,7 +43,8 @@ Series rsi(Values closes, std::size_t n);
 Series atr(CandleSpan bars, std::size_t n);
 Series obv(CandleSpan bars);
 
-/// The price of each swing top and bottom, set on the candle that confirms it (`right` candles later), else NaN.
+/// The price of each swing top and bottom, set on the candle that confirms it (`right` candles later), else NaN. The
+/// highs and lows hold no NaN.
 struct Swings {
   Series top;
   Series bottom;
