@@ -11,19 +11,35 @@ namespace {
 
 /// An average that starts as the mean of the first `n` known values and then takes each one in with `next`.
 template <class Next>
+class Smoothing {
+ public:
+  Smoothing(std::size_t n, Next next) : n_(n), next_(next) {}
+
+  /// Takes in the next known value; gives the average, NaN until `n` values are in.
+  double add(double value) {
+    if (seen_ == n_) return average_ = next_(average_, value);
+    average_ += value;
+    return ++seen_ == n_ ? average_ /= static_cast<double>(n_) : UNKNOWN;
+  }
+
+ private:
+  std::size_t n_;
+  Next next_;
+  std::size_t seen_ = 0;
+  double average_ = 0;
+};
+
+/// A NaN is passed over without restarting.
+template <class Next>
 Series smoothed(Values x, std::size_t n, Next next) {
-  Series out(x.size(), UNKNOWN);
-  std::size_t i = 0;
-  double average = 0;
-  for (std::size_t seen = 0; i < x.size() && seen < n; ++i) {
-    if (std::isnan(x[i])) continue;
-    average += x[i];
-    if (++seen == n) out[i] = average /= static_cast<double>(n);
-  }
-  for (; i < x.size(); ++i) {
-    if (!std::isnan(x[i])) out[i] = average = next(average, x[i]);
-  }
-  return out;
+  Smoothing average(n, next);
+  return seriesOf(x.size(), [&](std::size_t i) { return std::isnan(x[i]) ? UNKNOWN : average.add(x[i]); });
+}
+
+/// Wilder's step, which takes in a value with the weight 1/n.
+auto wilderStep(std::size_t n) {
+  const auto length = static_cast<double>(n);
+  return [length](double average, double value) { return (average * (length - 1) + value) / length; };
 }
 
 /// Cuts the series into blocks of `n`. Any window is the end of one block and the start of the next, so two running
@@ -160,10 +176,7 @@ Series ema(Values x, std::size_t n) {
   return smoothed(x, n, [k](double average, double value) { return value * k + average * (1 - k); });
 }
 
-Series rma(Values x, std::size_t n) {
-  const auto length = static_cast<double>(n);
-  return smoothed(x, n, [length](double average, double value) { return (average * (length - 1) + value) / length; });
-}
+Series rma(Values x, std::size_t n) { return smoothed(x, n, wilderStep(n)); }
 
 Series rollingStd(Values x, std::size_t n) {
   return seriesFrom(n - 1, x.size(), [&](std::size_t i) {
@@ -194,15 +207,18 @@ Series delayed(Values x, std::size_t n) {
   return seriesFrom(n, x.size(), [&](std::size_t i) { return x[i - n]; });
 }
 
+/// The averages of the gains and of the losses are taken in one pass: both are unknown on the same candles, and the
+/// divisions that each of them waits on then overlap.
 Series rsi(Values closes, std::size_t n) {
-  const auto meanMove = [&](double sign) {
-    const auto move = [&](std::size_t i) { return std::max(sign * (closes[i] - closes[i - 1]), 0.0); };
-    return rma(seriesFrom(1, closes.size(), move), n);
-  };
-  const Series gain = meanMove(1);
-  const Series loss = meanMove(-1);
-  return seriesOf(closes.size(),
-                  [&](std::size_t i) { return loss[i] == 0 ? 100 : 100 - 100 / (1 + gain[i] / loss[i]); });
+  Smoothing gains(n, wilderStep(n));
+  Smoothing losses(n, wilderStep(n));
+  return seriesFrom(1, closes.size(), [&](std::size_t i) {
+    const double change = closes[i] - closes[i - 1];
+    if (std::isnan(change)) return UNKNOWN;
+    const double gain = gains.add(std::max(change, 0.0));
+    const double loss = losses.add(std::max(-change, 0.0));
+    return loss == 0 ? 100 : 100 - 100 / (1 + gain / loss);
+  });
 }
 
 Series atr(CandleSpan bars, std::size_t n) {
