@@ -1,8 +1,12 @@
 #include "engine/formulas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <numeric>
 
 #include "support/sample.h"
 
@@ -80,21 +84,45 @@ class PlaceCounter {
   std::vector<std::uint32_t> tree_;
 };
 
+/// A number that orders like the value, for any value but NaN; 0 and -0, which are equal, share one.
+std::uint64_t orderedBits(double value) {
+  const double zeroUnsigned = value + 0.0;  // -0 + 0 is 0
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &zeroUnsigned, sizeof bits);
+  return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+
+/// Sorts by `key`, a byte at a time from the lowest, keeping the order of equal bytes (a radix sort). A sort that
+/// compares doubles mispredicts a branch at almost every step; this one takes no branch on the values.
+template <class Item>
+void sortByKey(std::vector<Item>& items) {
+  std::vector<Item> sorted(items.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    const auto digit = [shift](const Item& item) { return static_cast<std::size_t>(item.key >> shift & 0xff); };
+    std::array<std::size_t, 257> starts{};
+    for (const Item& item : items) ++starts[digit(item) + 1];
+    if (std::find(starts.begin(), starts.end(), items.size()) != starts.end()) continue;  // one byte for all
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const Item& item : items) sorted[starts[digit(item)]++] = item;
+    items.swap(sorted);
+  }
+}
+
 /// Each known value's place among all of them in ascending order; equal values share one.
 std::vector<std::size_t> sortedPlaces(Values x) {
   struct Item {
-    double value;
+    std::uint64_t key;
     std::size_t index;
   };
   std::vector<Item> items;
   items.reserve(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
-    if (!std::isnan(x[i])) items.push_back({x[i], i});
+    if (!std::isnan(x[i])) items.push_back({orderedBits(x[i]), i});
   }
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.value < b.value; });
+  sortByKey(items);
   std::vector<std::size_t> places(x.size());
   for (std::size_t k = 1; k < items.size(); ++k) {
-    places[items[k].index] = items[k].value == items[k - 1].value ? places[items[k - 1].index] : k;
+    places[items[k].index] = items[k].key == items[k - 1].key ? places[items[k - 1].index] : k;
   }
   return places;
 }
