@@ -20,7 +20,13 @@ struct Rows {
 class Histogram {
  public:
   Histogram(CandleSpan bars, std::size_t window, std::size_t rows)
-      : bars_(bars), window_(window), volume_(rows), spans_(bars.size()), top_(static_cast<int>(rows) - 1) {}
+      : bars_(bars),
+        window_(window),
+        volume_(rows),
+        edges_(rows + 1),
+        spans_(bars.size()),
+        densities_(densitiesOf(bars)),
+        top_(static_cast<int>(rows) - 1) {}
 
   /// Covers the window that ends at candle `i` and ranges from `lo` to `hi`.
   void moveTo(std::size_t i, double lo, double hi) {
@@ -32,6 +38,7 @@ class Histogram {
       lo_ = lo;
       hi_ = hi;
       step_ = (hi - lo) / static_cast<double>(volume_.size());
+      for (std::size_t row = 0; row < edges_.size(); ++row) edges_[row] = priceAt(static_cast<double>(row));
       std::fill(volume_.begin(), volume_.end(), 0.0);
       for (std::size_t k = oldest; k <= i; ++k) add(k);
     }
@@ -76,37 +83,48 @@ class Histogram {
     return static_cast<int>(std::clamp((price - lo_) / step_, 0.0, static_cast<double>(top_)));
   }
 
-  void add(std::size_t k) {
+  /// Always inlined: in WebAssembly a call in the loop over the window's candles would keep the loop's numbers in
+  /// memory.
+  [[gnu::always_inline]] void add(std::size_t k) {
     spans_[k] = {rowOf(bars_[k].l), rowOf(bars_[k].h)};
-    spread(bars_[k], spans_[k]);
+    spread(k, spans_[k]);
   }
 
   void sumAgain(Rows rows, std::size_t from, std::size_t to) {
     for (int row = rows.first; row <= rows.last; ++row) at(row) = 0;
     for (std::size_t k = from; k < to; ++k) {
       const Rows shared{std::max(rows.first, spans_[k].first), std::min(rows.last, spans_[k].last)};
-      if (shared.first <= shared.last) spread(bars_[k], shared);
+      if (shared.first <= shared.last) spread(k, shared);
     }
   }
 
   /// A candle's volume is taken to lie evenly over its range.
-  void spread(const Candle& bar, Rows rows) {
+  void spread(std::size_t k, Rows rows) {
+    const Candle& bar = bars_[k];
     if (!(bar.v > 0)) return;
     if (bar.h <= bar.l) {
       at(rows.first) += bar.v;
       return;
     }
-    const double density = bar.v / (bar.h - bar.l);
     for (int row = rows.first; row <= rows.last; ++row) {
-      const double overlap = std::min(bar.h, priceAt(row + 1)) - std::max(bar.l, priceAt(row));
-      if (overlap > 0) at(row) += density * overlap;
+      const auto edge = static_cast<std::size_t>(row);
+      const double overlap = std::min(bar.h, edges_[edge + 1]) - std::max(bar.l, edges_[edge]);
+      if (overlap > 0) at(row) += densities_[k] * overlap;
     }
+  }
+
+  /// The volume of each candle over a unit of price. It does not depend on the rows, and a candle is spread again
+  /// whenever the window's range moves, so it is found once.
+  static Series densitiesOf(CandleSpan bars) {
+    return seriesOf(bars.size(), [&](std::size_t k) { return bars[k].v / (bars[k].h - bars[k].l); });
   }
 
   CandleSpan bars_;
   std::size_t window_;
   Series volume_;
+  Series edges_;  ///< the price at the foot of each row and at the top of the last, for the current range
   std::vector<Rows> spans_;  ///< by candle; valid for those in the window
+  Series densities_;
   int top_;
   std::size_t newest_ = 0;
   double lo_ = UNKNOWN;
