@@ -16,7 +16,8 @@ struct Rows {
 ///
 /// Ties between rows decide the POC and the value area, so a row is always the sum of its candles' parts from the
 /// oldest to the newest, and is never corrected by subtracting. What sliding saves is the rows that stay untouched:
-/// while the window's range holds, only those of the candle that leaves are summed again.
+/// while the window's range holds, only those of the candle that leaves are summed again, from the parts that each
+/// candle keeps.
 class Histogram {
  public:
   Histogram(CandleSpan bars, std::size_t window, std::size_t rows)
@@ -24,6 +25,7 @@ class Histogram {
         window_(window),
         volume_(rows),
         edges_(rows + 1),
+        parts_(window * rows),
         spans_(bars.size()),
         densities_(densitiesOf(bars)),
         top_(static_cast<int>(rows) - 1) {}
@@ -33,14 +35,14 @@ class Histogram {
     const std::size_t oldest = i + 1 - window_;
     if (lo == lo_ && hi == hi_ && i == newest_ + 1) {
       sumAgain(spans_[oldest - 1], oldest, i);
-      add(i);
+      add(i, spans_[oldest - 1].slot);  // the place that the leaving candle frees
     } else {
       lo_ = lo;
       hi_ = hi;
       step_ = (hi - lo) / static_cast<double>(volume_.size());
       for (std::size_t row = 0; row < edges_.size(); ++row) edges_[row] = priceAt(static_cast<double>(row));
       std::fill(volume_.begin(), volume_.end(), 0.0);
-      for (std::size_t k = oldest; k <= i; ++k) add(k);
+      for (std::size_t k = oldest; k <= i; ++k) add(k, k - oldest);
     }
     newest_ = i;
   }
@@ -76,31 +78,27 @@ class Histogram {
   }
 
  private:
+  /// A candle's rows, and the place of its parts among those of the window's candles.
+  struct Span {
+    Rows rows;
+    std::size_t slot;
+  };
+
   double at(int row) const { return volume_[static_cast<std::size_t>(row)]; }
   double& at(int row) { return volume_[static_cast<std::size_t>(row)]; }
+  double& partOf(std::size_t slot, int row) { return parts_[slot * volume_.size() + static_cast<std::size_t>(row)]; }
 
   int rowOf(double price) const {
     return static_cast<int>(std::clamp((price - lo_) / step_, 0.0, static_cast<double>(top_)));
   }
 
-  /// Always inlined: in WebAssembly a call in the loop over the window's candles would keep the loop's numbers in
-  /// memory.
-  [[gnu::always_inline]] void add(std::size_t k) {
-    spans_[k] = {rowOf(bars_[k].l), rowOf(bars_[k].h)};
-    spread(k, spans_[k]);
-  }
-
-  void sumAgain(Rows rows, std::size_t from, std::size_t to) {
-    for (int row = rows.first; row <= rows.last; ++row) at(row) = 0;
-    for (std::size_t k = from; k < to; ++k) {
-      const Rows shared{std::max(rows.first, spans_[k].first), std::min(rows.last, spans_[k].last)};
-      if (shared.first <= shared.last) spread(k, shared);
-    }
-  }
-
-  /// A candle's volume is taken to lie evenly over its range.
-  void spread(std::size_t k, Rows rows) {
+  /// A candle's volume is taken to lie evenly over its range. Its part in a row it does not reach is kept as 0, which
+  /// leaves a sum as it is. Always inlined: in WebAssembly a call in the loop over the window's candles would keep the
+  /// loop's numbers in memory.
+  [[gnu::always_inline]] void add(std::size_t k, std::size_t slot) {
     const Candle& bar = bars_[k];
+    const Rows rows{rowOf(bar.l), rowOf(bar.h)};
+    spans_[k] = {rows, slot};
     if (!(bar.v > 0)) return;
     if (bar.h <= bar.l) {
       at(rows.first) += bar.v;
@@ -109,7 +107,25 @@ class Histogram {
     for (int row = rows.first; row <= rows.last; ++row) {
       const auto edge = static_cast<std::size_t>(row);
       const double overlap = std::min(bar.h, edges_[edge + 1]) - std::max(bar.l, edges_[edge]);
-      if (overlap > 0) at(row) += densities_[k] * overlap;
+      const double part = overlap > 0 ? densities_[k] * overlap : 0;
+      partOf(slot, row) = part;
+      if (overlap > 0) at(row) += part;
+    }
+  }
+
+  /// Each candle adds the parts it kept, in the order in which the rows were first summed. One without a range puts
+  /// all its volume in the first row it shares, as `add` does.
+  void sumAgain(Span leaving, std::size_t from, std::size_t to) {
+    const Rows rows = leaving.rows;
+    for (int row = rows.first; row <= rows.last; ++row) at(row) = 0;
+    for (std::size_t k = from; k < to; ++k) {
+      const Rows shared{std::max(rows.first, spans_[k].rows.first), std::min(rows.last, spans_[k].rows.last)};
+      if (shared.first > shared.last || !(bars_[k].v > 0)) continue;
+      if (bars_[k].h <= bars_[k].l) {
+        at(shared.first) += bars_[k].v;
+        continue;
+      }
+      for (int row = shared.first; row <= shared.last; ++row) at(row) += partOf(spans_[k].slot, row);
     }
   }
 
@@ -122,8 +138,9 @@ class Histogram {
   CandleSpan bars_;
   std::size_t window_;
   Series volume_;
-  Series edges_;  ///< the price at the foot of each row and at the top of the last, for the current range
-  std::vector<Rows> spans_;  ///< by candle; valid for those in the window
+  Series edges_;             ///< the price at the foot of each row and at the top of the last, for the current range
+  Series parts_;             ///< each candle's part of each row it reaches, by slot and row
+  std::vector<Span> spans_;  ///< by candle; valid for those in the window
   Series densities_;
   int top_;
   std::size_t newest_ = 0;
