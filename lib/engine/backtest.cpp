@@ -51,12 +51,29 @@ class SignalRun {
         trades_(trades) {}
 
   /// Walks all candles and gives the final capital. Each candle's return goes to `returns` unless it is empty.
+  ///
+  /// Most candles are quiet: nothing enters, leaves or is liquidated in them. They are walked in loops of their own
+  /// that make no call, because in WebAssembly a loop that calls anything keeps its running numbers in memory rather
+  /// than in registers; what such a loop steps through is always inlined. Every other candle takes the full step.
   double walk(std::span<double> returns) {
     double equity = 1;
-    for (std::size_t i = 0; i < bars_.size() && !ruined_; ++i) {
-      const double r = position_ ? stepHeld(i) : stepFlat(i);
+    std::size_t i = 0;
+    const auto book = [&](double r) {
       equity *= 1 + r;
       if (!returns.empty()) returns[i] = r;
+      ++i;
+    };
+    while (i < bars_.size() && !ruined_) {
+      if (position_) {
+        if (position_->hasLevels()) {
+          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<true>(i));) book(*r);
+        } else {
+          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<false>(i));) book(*r);
+        }
+      } else {
+        for (std::optional<double> r; i < bars_.size() && (r = waitQuietly(i));) book(*r);
+      }
+      if (i < bars_.size()) book(position_ ? stepHeld(i) : stepFlat(i));
     }
     return equity;
   }
@@ -92,6 +109,27 @@ class SignalRun {
   Action nextAction() const {
     if (position_) return exitDue(bars_.size()) ? Action::Sell : Action::Hold;
     return !ruined_ && entryDue(bars_.size()) ? Action::Buy : Action::Wait;
+  }
+
+  /// The return of a candle in cash in which no entry is due; nothing for any other.
+  [[gnu::always_inline]] std::optional<double> waitQuietly(std::size_t i) {
+    if (entryDue(i)) return std::nullopt;
+    if (!entrySignal(i)) needsFreshSignal_ = false;
+    return cashBar_;
+  }
+
+  /// The return of a held candle that the position lives through; nothing, with nothing changed, for any other. It is
+  /// the path that `stepHeld` takes through such a candle; the growth is found before the levels move, which it does
+  /// not depend on.
+  template <bool withLevels>
+  [[gnu::always_inline]] std::optional<double> holdQuietly(std::size_t i) {
+    const Candle& bar = bars_[i];
+    if (exitDue(i) || position_->liquidatedInside(bar)) return std::nullopt;
+    if (withLevels && levelHit(bar)) return std::nullopt;
+    const Close close = toClose(i);
+    if (close.growth <= 0) return std::nullopt;
+    if (withLevels) followLevels(bar);
+    return bookClose(close);
   }
 
   double stepFlat(std::size_t i) {
@@ -132,25 +170,49 @@ class SignalRun {
   double stepInside(std::size_t i) {
     const Candle& bar = bars_[i];
     if (position_->liquidatedInside(bar)) return liquidate(i);
-    if (!position_->hasLevels()) return holdToClose(i);
-    if (levelsOnClose_) {
-      exitPending_ = position_->closesBeyondLevel(bar);
-      if (!exitPending_) position_->follow(bar.c);
-    } else if (const auto hit = position_->levelHitInside(bar)) {
-      return exitInside(i, *hit);
-    } else {
-      position_->follow(position_->bestPriceOf(bar));
+    if (position_->hasLevels()) {
+      if (const auto hit = levelHit(bar)) return exitInside(i, *hit);
+      followLevels(bar);
     }
     return holdToClose(i);
   }
 
-  double holdToClose(std::size_t i) {
+  /// Synthetic candles have no true high and low, so their levels are tested on the close, and act at the next open.
+  [[gnu::always_inline]] std::optional<LevelHit> levelHit(const Candle& bar) const {
+    return levelsOnClose_ ? std::nullopt : position_->levelHitInside(bar);
+  }
+
+  /// Moves the levels after a candle in which none was hit.
+  [[gnu::always_inline]] void followLevels(const Candle& bar) {
+    if (levelsOnClose_) {
+      exitPending_ = position_->closesBeyondLevel(bar);
+      if (!exitPending_) position_->follow(bar.c);
+    } else {
+      position_->follow(position_->bestPriceOf(bar));
+    }
+  }
+
+  /// A unit of the stake's worth at the close of candle `i`, and its growth over the candle after costs; a growth of 0
+  /// or less is a liquidation.
+  struct Close {
+    double worth;
+    double growth;
+  };
+
+  Close toClose(std::size_t i) const {
     const double worth = position_->worthAt(bars_[i].c);
-    const double growth = afterCosts(worth / worth_, i, /*partial=*/i == entry_);
-    if (growth <= 0) return liquidate(i);
-    const double r = account(growth);
-    if (share_ < 1) share_ = share_ * growth / (1 + r);  // floats with the price; never brought back
-    worth_ = worth;
+    return {worth, afterCosts(worth / worth_, i, /*partial=*/i == entry_)};
+  }
+
+  double holdToClose(std::size_t i) {
+    const Close close = toClose(i);
+    return close.growth <= 0 ? liquidate(i) : bookClose(close);
+  }
+
+  double bookClose(Close close) {
+    const double r = account(close.growth);
+    if (share_ < 1) share_ = share_ * close.growth / (1 + r);  // floats with the price; never brought back
+    worth_ = close.worth;
     ++barsHeld_;
     return r;
   }

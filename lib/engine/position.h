@@ -32,6 +32,7 @@ class Position {
     position.placeTarget(plan, i - 1, atr);
     if (plan.stopLv && !(position.stop_ && position.better(position.entryPx_, *position.stop_))) return std::nullopt;
     if (plan.takeLv && !(position.take_ && position.better(*position.take_, position.entryPx_))) return std::nullopt;
+    position.hasLevels_ = position.stop_ || position.take_ || position.trailDistance_;
     return position;
   }
 
@@ -39,7 +40,7 @@ class Position {
   std::optional<double> stopPx() const { return stop_; }
   std::optional<double> takePx() const { return take_; }
   std::optional<double> liqPx() const { return liqPx_; }
-  bool hasLevels() const { return stop_ || take_ || trailDistance_; }
+  bool hasLevels() const { return hasLevels_; }
 
   /// What a unit of the stake is worth at a price. The margin is isolated, so the size stays as it was at entry.
   double worthAt(double price) const { return 1 + leverage_ * sign_ * (price / entryPx_ - 1); }
@@ -51,8 +52,9 @@ class Position {
     return liqPx_ && liquidatedAt(bar.synthetic() ? worseOf(bar.lb, bar.hb) : worseOf(bar.l, bar.h));
   }
 
-  /// When both levels are touched the stop is taken. A candle that opens beyond a level fills at its open.
-  std::optional<LevelHit> levelHitInside(const Candle& bar) const {
+  /// When both levels are touched the stop is taken. A candle that opens beyond a level fills at its open. Always
+  /// inlined, since the backtest's loop over quiet candles must make no call.
+  [[gnu::always_inline]] std::optional<LevelHit> levelHitInside(const Candle& bar) const {
     const std::optional<double> stop = stopLevel();
     const bool reachesTarget = take_ && !better(*take_, betterOf(bar.l, bar.h));
     if (stop && !better(worseOf(bar.l, bar.h), *stop)) {
@@ -135,6 +137,7 @@ class Position {
   std::optional<double> take_;
   std::optional<double> trailDistance_;
   std::optional<double> liqPx_;
+  bool hasLevels_ = false;  ///< asked in every candle, and fixed at entry: a level is only ever moved
 };
 
 }  // namespace mv
