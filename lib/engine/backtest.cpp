@@ -35,6 +35,15 @@ class HoldingCharge {
   std::span<const double> funding_;
 };
 
+/// What changes in every candle in which a position is held.
+struct Stake {
+  double share = 0;          ///< of the capital, in the position
+  double worth = 1;          ///< of a unit of the stake at the previous close
+  double growth = 1;         ///< of the whole capital since the entry
+  std::size_t barsHeld = 0;  ///< closed candles in the position
+  std::size_t inMarket = 0;  ///< candles counted in the market: the closed ones and one closed inside
+};
+
 /// One run of a signal plan. Each step gives the return of the whole capital in its candle.
 class SignalRun {
  public:
@@ -65,11 +74,13 @@ class SignalRun {
     };
     while (i < bars_.size() && !ruined_) {
       if (position_) {
+        Stake stake = stake_;  // a copy of its own for the stretch, which can stay in registers
         if (position_->hasLevels()) {
-          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<true>(i));) book(*r);
+          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<true>(i, stake));) book(*r);
         } else {
-          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<false>(i));) book(*r);
+          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<false>(i, stake));) book(*r);
         }
+        stake_ = stake;
       } else {
         for (std::optional<double> r; i < bars_.size() && (r = waitQuietly(i));) book(*r);
       }
@@ -85,12 +96,14 @@ class SignalRun {
       result.tradeList.back().open = true;
     }
     result.trades = result.tradeList.size();
-    result.exposure = static_cast<double>(barsInMarket_) / static_cast<double>(bars_.size());
+    const std::size_t inMarket = barsInMarket_ + (position_ ? stake_.inMarket : 0);
+    result.exposure = static_cast<double>(inMarket) / static_cast<double>(bars_.size());
     result.liquidations = liquidations_;
     result.ruined = ruined_;
     result.skippedEntries = skippedEntries_;
     result.ambiguousExits = ambiguousExits_;
-    result.endState = {.held = position_.has_value(), .action = nextAction(), .barsHeld = barsHeld_, .ruined = ruined_};
+    result.endState = {
+        .held = position_.has_value(), .action = nextAction(), .barsHeld = stake_.barsHeld, .ruined = ruined_};
     if (position_) {
       result.endState.entryPx = position_->entryPx();
       result.endState.liqPx = position_->liqPx();
@@ -101,13 +114,15 @@ class SignalRun {
   // The decisions at the open of candle `i`, which also tell what will happen after the last candle.
   bool entrySignal(std::size_t i) const { return i > 0 && plan_.entryOk[i - 1]; }
   bool entryDue(std::size_t i) const { return entrySignal(i) && !needsFreshSignal_; }
-  bool exitForced() const { return exitPending_ || (plan_.maxBars > 0 && barsHeld_ >= plan_.maxBars); }
-  bool exitDue(std::size_t i) const {
-    return exitForced() || (plan_.mode == HoldMode::WhileTrue ? !entrySignal(i) : plan_.exitOk[i - 1]);
+  bool exitForced(const Stake& stake) const {
+    return exitPending_ || (plan_.maxBars > 0 && stake.barsHeld >= plan_.maxBars);
+  }
+  bool exitDue(std::size_t i, const Stake& stake) const {
+    return exitForced(stake) || (plan_.mode == HoldMode::WhileTrue ? !entrySignal(i) : plan_.exitOk[i - 1]);
   }
 
   Action nextAction() const {
-    if (position_) return exitDue(bars_.size()) ? Action::Sell : Action::Hold;
+    if (position_) return exitDue(bars_.size(), stake_) ? Action::Sell : Action::Hold;
     return !ruined_ && entryDue(bars_.size()) ? Action::Buy : Action::Wait;
   }
 
@@ -122,14 +137,14 @@ class SignalRun {
   /// the path that `stepHeld` takes through such a candle; the growth is found before the levels move, which it does
   /// not depend on.
   template <bool withLevels>
-  [[gnu::always_inline]] std::optional<double> holdQuietly(std::size_t i) {
+  [[gnu::always_inline]] std::optional<double> holdQuietly(std::size_t i, Stake& stake) {
     const Candle& bar = bars_[i];
-    if (exitDue(i) || position_->liquidatedInside(bar)) return std::nullopt;
+    if (exitDue(i, stake) || position_->liquidatedInside(bar)) return std::nullopt;
     if (withLevels && levelHit(bar)) return std::nullopt;
-    const Close close = toClose(i);
+    const Close close = toClose(i, stake);
     if (close.growth <= 0) return std::nullopt;
     if (withLevels) followLevels(bar);
-    return bookClose(close);
+    return bookClose(close, stake);
   }
 
   double stepFlat(std::size_t i) {
@@ -137,7 +152,7 @@ class SignalRun {
     return entryDue(i) && enter(i) ? stepInside(i) : cashBar_;
   }
 
-  double stepHeld(std::size_t i) { return exitDue(i) ? exitAtOpen(i) : stepInside(i); }
+  double stepHeld(std::size_t i) { return exitDue(i, stake_) ? exitAtOpen(i) : stepInside(i); }
 
   bool enter(std::size_t i) {
     position_ = Position::enter(plan_, costs_, i, bars_[i].o);
@@ -147,21 +162,18 @@ class SignalRun {
       return false;
     }
     entry_ = i;
-    barsHeld_ = 0;
-    share_ = costs_.positionPct / 100;
-    worth_ = 1;
-    tradeGrowth_ = 1;
+    stake_ = {.share = costs_.positionPct / 100};
     return true;
   }
 
   /// The rest of the candle is spent in cash; that yield belongs to the capital but not to the trade.
   double exitAtOpen(std::size_t i) {
     const double exitPx = bars_[i].o * afterSlippage_;
-    const double growth = position_->worthAt(exitPx) / worth_ * afterFee_;
+    const double growth = position_->worthAt(exitPx) / stake_.worth * afterFee_;
     if (position_->liquidatedAt(bars_[i].o) || growth <= 0) return liquidate(i);
-    const double capitalGrowth = 1 + share_ * (growth - 1);
-    tradeGrowth_ *= capitalGrowth;
-    needsFreshSignal_ = exitForced();
+    const double capitalGrowth = 1 + stake_.share * (growth - 1);
+    stake_.growth *= capitalGrowth;
+    needsFreshSignal_ = exitForced(stake_);
     close(i, exitPx, Exit::Plain);
     return capitalGrowth * (1 + cashBar_) - 1;
   }
@@ -199,29 +211,29 @@ class SignalRun {
     double growth;
   };
 
-  Close toClose(std::size_t i) const {
+  Close toClose(std::size_t i, const Stake& stake) const {
     const double worth = position_->worthAt(bars_[i].c);
-    return {worth, afterCosts(worth / worth_, i, /*partial=*/i == entry_)};
+    return {worth, afterCosts(worth / stake.worth, i, /*partial=*/i == entry_)};
   }
 
   double holdToClose(std::size_t i) {
-    const Close close = toClose(i);
-    return close.growth <= 0 ? liquidate(i) : bookClose(close);
+    const Close close = toClose(i, stake_);
+    return close.growth <= 0 ? liquidate(i) : bookClose(close, stake_);
   }
 
-  double bookClose(Close close) {
-    const double r = account(close.growth);
-    if (share_ < 1) share_ = share_ * close.growth / (1 + r);  // floats with the price; never brought back
-    worth_ = close.worth;
-    ++barsHeld_;
+  double bookClose(Close close, Stake& stake) {
+    const double r = account(close.growth, stake);
+    if (stake.share < 1) stake.share = stake.share * close.growth / (1 + r);  // floats with the price; never restored
+    stake.worth = close.worth;
+    ++stake.barsHeld;
     return r;
   }
 
   double exitInside(std::size_t i, LevelHit hit) {
     const double exitPx = hit.price * afterSlippage_;
-    const double growth = afterCosts(position_->worthAt(exitPx) / worth_ * afterFee_, i, /*partial=*/true);
+    const double growth = afterCosts(position_->worthAt(exitPx) / stake_.worth * afterFee_, i, /*partial=*/true);
     if (growth <= 0) return liquidate(i);
-    const double r = account(growth);
+    const double r = account(growth, stake_);
     ambiguousExits_ += hit.ambiguous;
     needsFreshSignal_ = true;
     close(i, exitPx, hit.ambiguous ? Exit::Ambiguous : Exit::Plain);
@@ -231,7 +243,7 @@ class SignalRun {
   /// The stake is lost, and never more than the stake: a gap beyond the liquidation price, or costs that exceed what
   /// is left of the margin, end here as well.
   double liquidate(std::size_t i) {
-    const double r = account(0);
+    const double r = account(0, stake_);
     ++liquidations_;
     ruined_ = costs_.positionPct >= 100;
     needsFreshSignal_ = true;
@@ -245,10 +257,10 @@ class SignalRun {
   }
 
   /// Counts a candle in the market, and turns the stake's growth into the return of the whole capital.
-  double account(double growth) {
-    const double r = share_ * (growth - 1) + (1 - share_) * cashBar_;
-    tradeGrowth_ *= 1 + r;
-    ++barsInMarket_;
+  double account(double growth, Stake& stake) {
+    const double r = stake.share * (growth - 1) + (1 - stake.share) * cashBar_;
+    stake.growth *= 1 + r;
+    ++stake.inMarket;
     return r;
   }
 
@@ -261,6 +273,7 @@ class SignalRun {
       trade.liquidated = exit == Exit::Liquidation;
       trade.ambiguous = exit == Exit::Ambiguous;
     }
+    barsInMarket_ += stake_.inMarket;
     position_.reset();
     exitPending_ = false;
   }
@@ -268,7 +281,7 @@ class SignalRun {
   Trade tradeUpTo(std::size_t i) const {
     return {.entry = entry_,
             .exit = i,
-            .ret = tradeGrowth_ - 1,
+            .ret = stake_.growth - 1,
             .entryPx = position_->entryPx(),
             .stopPx = position_->stopPx(),
             .takePx = position_->takePx()};
@@ -286,15 +299,12 @@ class SignalRun {
 
   std::optional<Position> position_;
   std::size_t entry_ = 0;
-  std::size_t barsHeld_ = 0;
-  double share_ = 0;        ///< of the capital, in the position
-  double worth_ = 1;        ///< of a unit of the stake at the previous close
-  double tradeGrowth_ = 1;  ///< of the whole capital since the entry
+  Stake stake_;
   bool exitPending_ = false;
   bool needsFreshSignal_ = false;  ///< the entry condition must be false on some close before the next entry
   bool ruined_ = false;
 
-  std::size_t barsInMarket_ = 0;
+  std::size_t barsInMarket_ = 0;  ///< of the positions closed so far
   std::size_t liquidations_ = 0;
   std::size_t skippedEntries_ = 0;
   std::size_t ambiguousExits_ = 0;
