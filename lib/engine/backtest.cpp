@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include "engine/constant-share.h"
@@ -44,11 +43,42 @@ struct Stake {
   std::size_t inMarket = 0;  ///< candles counted in the market: the closed ones and one closed inside
 };
 
+/// The return of holding in candle `i`: a purchase at the first open with slippage and one fee, then close to close.
+double holdingReturn(CandleSpan bars, const Costs& costs, std::size_t i) {
+  if (i > 0) return bars[i].c / bars[i - 1].c - 1;
+  return bars[0].c / (bars[0].o * (1 + costs.slippage())) * (1 - costs.fee()) - 1;
+}
+
+/// Synthetic candles have no true high and low, so a run that has levels tests them on the closes instead.
+bool anySynthetic(CandleSpan bars) {
+  return std::any_of(bars.begin(), bars.end(), [](const Candle& bar) { return bar.synthetic(); });
+}
+
+/// Holding the coin: its returns and their curve, which is `curveOf` them.
+struct Holding {
+  Series returns;
+  Series curve;
+  bool anySynthetic = false;  ///< found in the same pass, which reads every candle anyway
+};
+
+/// What a pass over the candles costs is mostly the reading of them, so one pass finds all that a backtest needs of
+/// every candle before its signal run.
+Holding holdingOver(CandleSpan bars, const Costs& costs) {
+  Holding holding{.returns = Series(bars.size()), .curve = Series(bars.size())};
+  double equity = 1;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    holding.returns[i] = holdingReturn(bars, costs, i);
+    holding.curve[i] = equity *= 1 + holding.returns[i];
+    holding.anySynthetic |= bars[i].synthetic();
+  }
+  return holding;
+}
+
 /// One run of a signal plan. Each step gives the return of the whole capital in its candle.
 class SignalRun {
  public:
-  /// Closed trades go to `trades` unless it is null.
-  SignalRun(CandleSpan bars, const Plan& plan, const Costs& costs, std::vector<Trade>* trades)
+  /// Closed trades go to `trades` unless it is null. `syntheticBars`: whether any candle is synthetic.
+  SignalRun(CandleSpan bars, const Plan& plan, const Costs& costs, std::vector<Trade>* trades, bool syntheticBars)
       : bars_(bars),
         plan_(plan),
         costs_(costs),
@@ -56,20 +86,24 @@ class SignalRun {
         cashBar_(costs.cashBar()),
         afterFee_(std::max(1 - costs.fee() * costs.leverage, 0.0)),
         afterSlippage_(1 - signOf(plan.side) * costs.slippage()),
-        levelsOnClose_(plan.hasLevels() && std::any_of(bars.begin(), bars.end(), std::mem_fn(&Candle::synthetic))),
+        levelsOnClose_(plan.hasLevels() && syntheticBars),
         trades_(trades) {}
 
-  /// Walks all candles and gives the final capital. Each candle's return goes to `returns` unless it is empty.
+  /// Walks all candles and gives the final capital. `record(i, r, equity)` is told each candle's return and the
+  /// capital after it; a ruined capital earns nothing more, so the candles after the ruin are told 0.
   ///
   /// Most candles are quiet: nothing enters, leaves or is liquidated in them. They are walked in loops of their own
   /// that make no call, because in WebAssembly a loop that calls anything keeps its running numbers in memory rather
   /// than in registers; what such a loop steps through is always inlined. Every other candle takes the full step.
-  double walk(std::span<double> returns) {
+  ///
+  /// Never inlined: its callers hold series to destroy, and in WebAssembly with exceptions every call that may throw
+  /// made in such a frame goes through JavaScript.
+  template <class Record>
+  [[gnu::noinline]] double walk(Record record) {
     double equity = 1;
     std::size_t i = 0;
     const auto book = [&](double r) {
-      equity *= 1 + r;
-      if (!returns.empty()) returns[i] = r;
+      record(i, r, equity *= 1 + r);
       ++i;
     };
     while (i < bars_.size() && !ruined_) {
@@ -86,6 +120,7 @@ class SignalRun {
       }
       if (i < bars_.size()) book(position_ ? stepHeld(i) : stepFlat(i));
     }
+    for (; i < bars_.size(); ++i) record(i, 0.0, equity);
     return equity;
   }
 
@@ -310,10 +345,16 @@ class SignalRun {
   std::size_t ambiguousExits_ = 0;
 };
 
-BacktestResult signalBacktest(CandleSpan bars, const Plan& plan, const Costs& costs) {
-  BacktestResult result{.strat = Series(bars.size()), .side = plan.side, .leverage = costs.leverage};
-  SignalRun run(bars, plan, costs, &result.tradeList);
-  run.walk(result.strat);
+/// The curve is built along the walk: it is `curveOf(strat)`, with no second pass.
+BacktestResult signalBacktest(CandleSpan bars, const Plan& plan, const Costs& costs, bool syntheticBars) {
+  BacktestResult result{
+      .strat = Series(bars.size()), .stratCurve = Series(bars.size()), .side = plan.side, .leverage = costs.leverage};
+  SignalRun run(bars, plan, costs, &result.tradeList, syntheticBars);
+  run.walk([returns = std::span(result.strat), curve = std::span(result.stratCurve)](std::size_t i, double r,
+                                                                                     double equity) {
+    returns[i] = r;
+    curve[i] = equity;
+  });
   run.report(result);
   return result;
 }
@@ -357,10 +398,12 @@ std::string_view actionName(Action action) {
 
 BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
   checkRun(bars, plan, costs);
-  BacktestResult result = plan.weights ? weightsBacktest(bars, plan, costs) : signalBacktest(bars, plan, costs);
-  result.hold = holdSeries(bars, costs);
-  result.stratCurve = curveOf(result.strat);
-  result.holdCurve = curveOf(result.hold);
+  Holding holding = holdingOver(bars, costs);
+  BacktestResult result =
+      plan.weights ? weightsBacktest(bars, plan, costs) : signalBacktest(bars, plan, costs, holding.anySynthetic);
+  if (plan.weights) result.stratCurve = curveOf(result.strat);
+  result.hold = std::move(holding.returns);
+  result.holdCurve = std::move(holding.curve);
   return result;
 }
 
@@ -368,14 +411,16 @@ Series strategyReturns(CandleSpan bars, const Plan& plan, const Costs& costs) {
   checkRun(bars, plan, costs);
   if (plan.weights) return weightsBacktest(bars, plan, costs).strat;
   Series returns(bars.size());
-  SignalRun(bars, plan, costs, nullptr).walk(returns);
+  SignalRun(bars, plan, costs, nullptr, plan.hasLevels() && anySynthetic(bars))
+      .walk([returns = std::span(returns)](std::size_t i, double r, double) { returns[i] = r; });
   return returns;
 }
 
 double finalEquity(CandleSpan bars, const Plan& plan, const Costs& costs) {
   if (plan.weights) return growthOf(strategyReturns(bars, plan, costs));
   checkRun(bars, plan, costs);
-  return SignalRun(bars, plan, costs, nullptr).walk({});
+  return SignalRun(bars, plan, costs, nullptr, plan.hasLevels() && anySynthetic(bars))
+      .walk([](std::size_t, double, double) {});
 }
 
 std::optional<double> liquidationTime(const BacktestResult& result, CandleSpan bars) {
@@ -386,11 +431,7 @@ std::optional<double> liquidationTime(const BacktestResult& result, CandleSpan b
 }
 
 Series holdSeries(CandleSpan bars, const Costs& costs) {
-  Series returns(bars.size());
-  if (bars.empty()) return returns;
-  returns[0] = bars[0].c / (bars[0].o * (1 + costs.slippage())) * (1 - costs.fee()) - 1;
-  for (std::size_t i = 1; i < bars.size(); ++i) returns[i] = bars[i].c / bars[i - 1].c - 1;
-  return returns;
+  return seriesOf(bars.size(), [&](std::size_t i) { return holdingReturn(bars, costs, i); });
 }
 
 Series curveOf(std::span<const double> returns) {
