@@ -109,10 +109,11 @@ class SignalRun {
     while (i < bars_.size() && !ruined_) {
       if (position_) {
         Stake stake = stake_;  // a copy of its own for the stretch, which can stay in registers
+        const std::size_t due = exitFallsDue(i, stake);
         if (position_->hasLevels()) {
-          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<true>(i, stake));) book(*r);
+          for (std::optional<double> r; i < due && (r = holdQuietly<true>(i, stake));) book(*r);
         } else {
-          for (std::optional<double> r; i < bars_.size() && (r = holdQuietly<false>(i, stake));) book(*r);
+          for (std::optional<double> r; i < due && (r = holdQuietly<false>(i, stake));) book(*r);
         }
         stake_ = stake;
       } else {
@@ -152,8 +153,25 @@ class SignalRun {
   bool exitForced(const Stake& stake) const {
     return exitPending_ || (plan_.maxBars > 0 && stake.barsHeld >= plan_.maxBars);
   }
-  bool exitDue(std::size_t i, const Stake& stake) const {
-    return exitForced(stake) || (plan_.mode == HoldMode::WhileTrue ? !entrySignal(i) : plan_.exitOk[i - 1]);
+  bool signalExit(std::size_t i) const {
+    return plan_.mode == HoldMode::WhileTrue ? !entrySignal(i) : plan_.exitOk[i - 1];
+  }
+  bool exitDue(std::size_t i, const Stake& stake) const { return exitForced(stake) || signalExit(i); }
+
+  /// The first candle from `i` on at whose open the signals or the time limit close the position; the candle after the
+  /// last at most. The position counts one more closed candle in each candle before it that it lives through.
+  std::size_t exitFallsDue(std::size_t i, const Stake& stake) const {
+    if (exitForced(stake)) return i;
+    const std::size_t limit =
+        plan_.maxBars > 0 ? std::min(bars_.size(), i + plan_.maxBars - stake.barsHeld) : bars_.size();
+    // The signals of candle k - 1 decide at the open of candle k; `i` is past the entry, so never the first candle.
+    const bool whileTrue = plan_.mode == HoldMode::WhileTrue;
+    const Flags& signals = whileTrue ? plan_.entryOk : plan_.exitOk;
+    const auto first = signals.begin() + static_cast<std::ptrdiff_t>(i - 1);
+    const auto last = signals.begin() + static_cast<std::ptrdiff_t>(limit - 1);
+    const auto exit =
+        whileTrue ? std::find(first, last, 0) : std::find_if(first, last, [](auto flag) { return flag != 0; });
+    return static_cast<std::size_t>(exit - signals.begin()) + 1;
   }
 
   Action nextAction() const {
@@ -170,11 +188,11 @@ class SignalRun {
 
   /// The return of a held candle that the position lives through; nothing, with nothing changed, for any other. It is
   /// the path that `stepHeld` takes through such a candle; the growth is found before the levels move, which it does
-  /// not depend on.
+  /// not depend on. No exit by the signals or the time limit is due at its open (`exitFallsDue`); one on a level is.
   template <bool withLevels>
   [[gnu::always_inline]] std::optional<double> holdQuietly(std::size_t i, Stake& stake) {
     const Candle& bar = bars_[i];
-    if (exitDue(i, stake) || position_->liquidatedInside(bar)) return std::nullopt;
+    if ((withLevels && exitPending_) || position_->liquidatedInside(bar)) return std::nullopt;
     if (withLevels && levelHit(bar)) return std::nullopt;
     const Close close = toClose(i, stake);
     if (close.growth <= 0) return std::nullopt;
