@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/constant-share.h"
 #include "engine/position.h"
@@ -17,22 +18,41 @@ class HoldingCharge {
   /// A long pays the constant rate on the borrowed part only, a short on the whole position.
   HoldingCharge(Side side, const Costs& costs)
       : constant_(costs.carryPct / 100 * (side == Side::Short ? costs.leverage : costs.leverage - 1) / costs.ppy),
+        keptOfConstant_(keptAfter(constant_)),
         fundingWeight_(signOf(side) * costs.leverage) {
     if (borrows(side, costs)) funding_ = costs.fundingBars;
   }
 
-  /// In a candle held only in part the position may have missed the payment, so only a charge counts, no income.
-  double of(std::size_t i, bool partial) const {
-    if (i >= funding_.size() || std::isnan(funding_[i])) return constant_;
+  /// Whether nothing is ever charged.
+  bool none() const { return keptOfConstant_ == 1 && funding_.empty(); }
+
+  /// The share of the stake's growth that the charge leaves. In a candle held only in part the position may have
+  /// missed the payment, so only a charge counts, no income.
+  double keptIn(std::size_t i, bool partial) const {
+    if (i >= funding_.size() || std::isnan(funding_[i])) return keptOfConstant_;
     const double charge = funding_[i] * fundingWeight_;
-    return partial ? std::max(charge, 0.0) : charge;
+    return keptAfter(partial ? std::max(charge, 0.0) : charge);
   }
 
  private:
+  /// A charge never takes more than the stake.
+  static double keptAfter(double charge) { return std::max(1 - charge, 0.0); }
+
   double constant_;
+  double keptOfConstant_;  ///< the same in every candle, so found once
   double fundingWeight_;
   std::span<const double> funding_;
 };
+
+/// Calls `f(std::bool_constant<a>{}, std::bool_constant<b>{})`, so that `f` is compiled for each pair of flags.
+template <class F>
+void withFlags(bool a, bool b, F f) {
+  if (a) {
+    b ? f(std::true_type{}, std::true_type{}) : f(std::true_type{}, std::false_type{});
+  } else {
+    b ? f(std::false_type{}, std::true_type{}) : f(std::false_type{}, std::false_type{});
+  }
+}
 
 /// What changes in every candle in which a position is held.
 struct Stake {
@@ -110,11 +130,9 @@ class SignalRun {
       if (position_) {
         Stake stake = stake_;  // a copy of its own for the stretch, which can stay in registers
         const std::size_t due = exitFallsDue(i, stake);
-        if (position_->hasLevels()) {
-          for (std::optional<double> r; i < due && (r = holdQuietly<true>(i, stake));) book(*r);
-        } else {
-          for (std::optional<double> r; i < due && (r = holdQuietly<false>(i, stake));) book(*r);
-        }
+        withFlags(position_->hasLevels(), plain(stake), [&](auto withLevels, auto isPlain) {
+          for (std::optional<double> r; i < due && (r = holdQuietly<withLevels, isPlain>(i, stake));) book(*r);
+        });
         stake_ = stake;
       } else {
         for (std::optional<double> r; i < bars_.size() && (r = waitQuietly(i));) book(*r);
@@ -189,15 +207,23 @@ class SignalRun {
   /// The return of a held candle that the position lives through; nothing, with nothing changed, for any other. It is
   /// the path that `stepHeld` takes through such a candle; the growth is found before the levels move, which it does
   /// not depend on. No exit by the signals or the time limit is due at its open (`exitFallsDue`); one on a level is.
-  template <bool withLevels>
+  template <bool withLevels, bool plain>
   [[gnu::always_inline]] std::optional<double> holdQuietly(std::size_t i, Stake& stake) {
     const Candle& bar = bars_[i];
     if ((withLevels && exitPending_) || position_->liquidatedInside(bar)) return std::nullopt;
     if (withLevels && levelHit(bar)) return std::nullopt;
-    const Close close = toClose(i, stake);
+    const Close close = toClose<plain>(i, stake);
     if (close.growth <= 0) return std::nullopt;
     if (withLevels) followLevels(bar);
-    return bookClose(close, stake);
+    return bookClose<plain>(close, stake);
+  }
+
+  /// Plain: an unlevered long that holds the whole capital, with nothing charged for holding it and nothing earned by
+  /// cash. Every factor of a held candle's return but the price is then exactly 1, and multiplying by 1 leaves a
+  /// number as it is. The quiet candles of a plain position leave those factors out, since each multiplication
+  /// lengthens the chain of operations that a candle waits on. A quiet candle is never the entry candle.
+  bool plain(const Stake& stake) const {
+    return position_->unlevered() && charge_.none() && stake.share == 1 && cashBar_ == 0;
   }
 
   double stepFlat(std::size_t i) {
@@ -264,9 +290,10 @@ class SignalRun {
     double growth;
   };
 
+  template <bool plain = false>
   Close toClose(std::size_t i, const Stake& stake) const {
-    const double worth = position_->worthAt(bars_[i].c);
-    return {worth, afterCosts(worth / stake.worth, i, /*partial=*/i == entry_)};
+    const double worth = position_->worthAt<plain>(bars_[i].c);
+    return {worth, plain ? worth / stake.worth : afterCosts(worth / stake.worth, i, /*partial=*/i == entry_)};
   }
 
   double holdToClose(std::size_t i) {
@@ -274,8 +301,9 @@ class SignalRun {
     return close.growth <= 0 ? liquidate(i) : bookClose(close, stake_);
   }
 
+  template <bool plain = false>
   double bookClose(Close close, Stake& stake) {
-    const double r = account(close.growth, stake);
+    const double r = plain ? countIn(close.growth - 1, stake) : account(close.growth, stake);
     if (stake.share < 1) stake.share = stake.share * close.growth / (1 + r);  // floats with the price; never restored
     stake.worth = close.worth;
     ++stake.barsHeld;
@@ -306,12 +334,16 @@ class SignalRun {
 
   /// Takes the entry fee, on the entry candle, and the holding charge from the stake's growth in candle `i`.
   double afterCosts(double growth, std::size_t i, bool partial) const {
-    return growth * (i == entry_ ? afterFee_ : 1) * std::max(1 - charge_.of(i, partial), 0.0);
+    return growth * (i == entry_ ? afterFee_ : 1) * charge_.keptIn(i, partial);
   }
 
   /// Counts a candle in the market, and turns the stake's growth into the return of the whole capital.
   double account(double growth, Stake& stake) {
-    const double r = stake.share * (growth - 1) + (1 - stake.share) * cashBar_;
+    return countIn(stake.share * (growth - 1) + (1 - stake.share) * cashBar_, stake);
+  }
+
+  /// Counts a candle in the market in which the whole capital returned `r`.
+  double countIn(double r, Stake& stake) {
     stake.growth *= 1 + r;
     ++stake.inMarket;
     return r;

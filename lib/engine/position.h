@@ -43,7 +43,15 @@ class Position {
   bool hasLevels() const { return hasLevels_; }
 
   /// What a unit of the stake is worth at a price. The margin is isolated, so the size stays as it was at entry.
-  double worthAt(double price) const { return 1 + leverage_ * sign_ * (price / entryPx_ - 1); }
+  /// `unlevered` leaves out the multiplication by the leverage and the side, which is then by 1.
+  template <bool unlevered = false>
+  double worthAt(double price) const {
+    const double move = price / entryPx_ - 1;
+    return 1 + (unlevered ? move : leverage_ * sign_ * move);
+  }
+
+  /// A long without leverage: it cannot be liquidated, and its worth moves with the price alone.
+  bool unlevered() const { return leverage_ * sign_ == 1 && !liqPx_; }
 
   bool liquidatedAt(double price) const { return liqPx_ && !better(price, *liqPx_); }
 
