@@ -168,6 +168,10 @@ TEST(Backtest, ReentersOnlyWhenItsSignalAllows) {
   } cases[] = {
       {"a stop waits for a fresh signal", withSignals({.stopAtr = 5}, "111101"), {{1, 1}, {6, 29}}},
       {"so does the time limit", withSignals({.maxBars = 1}, "111101"), {{1, 2}, {6, 7}}},
+      {"a longer time limit counts the candles held", withSignals({.maxBars = 3}, "1111111111"), {{1, 4}}},
+      {"holding while true as well",
+       withSignals({.mode = HoldMode::WhileTrue, .maxBars = 3}, "11111101111111"),
+       {{1, 4}, {8, 11}}},
       {"a signal exit does not, but never reopens at the same open", withSignals({}, "1111", "01"), {{1, 2}, {3, 29}}},
       {"holding while true", withSignals({.mode = HoldMode::WhileTrue}, "1101"), {{1, 3}, {4, 5}}},
       {"a stop level at the entry skips it", withSignals({.stopLv = constant(100)}, "11101"), {}, 2},

@@ -230,6 +230,22 @@ TEST(Indicators, AveragesPassOverUnknownValues) {
   EXPECT_THAT(rma(x, 2), near({_, 2, _, 3.5, 5.25, 7.125}));
 }
 
+TEST(Indicators, ExpandingRankOrdersNegativesAndBothZerosAsEqual) {
+  const Series x = {0.5, -2, -0.0, 0, -7, 3, _, -2, 0, 1e300, -1e-300, -0.0};
+  Series naive(x.size(), _);
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (std::isnan(x[i])) continue;
+    double known = 0;
+    double below = 0;
+    for (size_t k = 0; k <= i; ++k) {
+      known += !std::isnan(x[k]);
+      below += x[k] < x[i];
+    }
+    naive[i] = below / known;
+  }
+  EXPECT_THAT(expandingRank(x, 1), near(naive));
+}
+
 TEST(Indicators, UnsmoothedStochasticLinesNeverCross) {
   const Outputs lines = computeIndicator("stoch", randomWalk({}), {{"smooth", 1}});
   EXPECT_TRUE(std::equal(lines[0].begin() + 13, lines[0].end(), lines[1].begin() + 13));
