@@ -78,18 +78,18 @@ bool anySynthetic(CandleSpan bars) {
 struct Holding {
   Series returns;
   Series curve;
-  bool anySynthetic = false;  ///< found in the same pass, which reads every candle anyway
+  bool anySynthetic = false;  ///< found in the same pass, for a plan with levels, the only one it matters to
 };
 
 /// What a pass over the candles costs is mostly the reading of them, so one pass finds all that a backtest needs of
-/// every candle before its signal run.
-Holding holdingOver(CandleSpan bars, const Costs& costs) {
+/// every candle before its signal run. A candle's bounds are read only when they matter.
+Holding holdingOver(CandleSpan bars, const Costs& costs, bool withLevels) {
   Holding holding{.returns = Series(bars.size()), .curve = Series(bars.size())};
   double equity = 1;
   for (std::size_t i = 0; i < bars.size(); ++i) {
     holding.returns[i] = holdingReturn(bars, costs, i);
     holding.curve[i] = equity *= 1 + holding.returns[i];
-    holding.anySynthetic |= bars[i].synthetic();
+    if (withLevels) holding.anySynthetic |= bars[i].synthetic();
   }
   return holding;
 }
@@ -448,7 +448,7 @@ std::string_view actionName(Action action) {
 
 BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
   checkRun(bars, plan, costs);
-  Holding holding = holdingOver(bars, costs);
+  Holding holding = holdingOver(bars, costs, plan.hasLevels());
   BacktestResult result =
       plan.weights ? weightsBacktest(bars, plan, costs) : signalBacktest(bars, plan, costs, holding.anySynthetic);
   if (plan.weights) result.stratCurve = curveOf(result.strat);
