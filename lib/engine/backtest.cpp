@@ -54,6 +54,14 @@ void withFlags(bool a, bool b, F f) {
   }
 }
 
+/// The first place in `[from, to)` whose flag is `set`, or `to`.
+std::size_t firstFlag(const Flags& flags, std::size_t from, std::size_t to, bool set) {
+  const auto first = flags.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto last = flags.begin() + static_cast<std::ptrdiff_t>(to);
+  const auto found = set ? std::find_if(first, last, [](auto flag) { return flag != 0; }) : std::find(first, last, 0);
+  return static_cast<std::size_t>(found - flags.begin());
+}
+
 /// What changes in every candle in which a position is held.
 struct Stake {
   double share = 0;          ///< of the capital, in the position
@@ -135,7 +143,8 @@ class SignalRun {
         });
         stake_ = stake;
       } else {
-        for (std::optional<double> r; i < bars_.size() && (r = waitQuietly(i));) book(*r);
+        const std::size_t due = entryFallsDue(i);
+        while (i < due) book(cashBar_);
       }
       if (i < bars_.size()) book(position_ ? stepHeld(i) : stepFlat(i));
     }
@@ -184,12 +193,7 @@ class SignalRun {
         plan_.maxBars > 0 ? std::min(bars_.size(), i + plan_.maxBars - stake.barsHeld) : bars_.size();
     // The signals of candle k - 1 decide at the open of candle k; `i` is past the entry, so never the first candle.
     const bool whileTrue = plan_.mode == HoldMode::WhileTrue;
-    const Flags& signals = whileTrue ? plan_.entryOk : plan_.exitOk;
-    const auto first = signals.begin() + static_cast<std::ptrdiff_t>(i - 1);
-    const auto last = signals.begin() + static_cast<std::ptrdiff_t>(limit - 1);
-    const auto exit =
-        whileTrue ? std::find(first, last, 0) : std::find_if(first, last, [](auto flag) { return flag != 0; });
-    return static_cast<std::size_t>(exit - signals.begin()) + 1;
+    return firstFlag(whileTrue ? plan_.entryOk : plan_.exitOk, i - 1, limit - 1, /*set=*/!whileTrue) + 1;
   }
 
   Action nextAction() const {
@@ -197,11 +201,22 @@ class SignalRun {
     return !ruined_ && entryDue(bars_.size()) ? Action::Buy : Action::Wait;
   }
 
-  /// The return of a candle in cash in which no entry is due; nothing for any other.
-  [[gnu::always_inline]] std::optional<double> waitQuietly(std::size_t i) {
-    if (entryDue(i)) return std::nullopt;
-    if (!entrySignal(i)) needsFreshSignal_ = false;
-    return cashBar_;
+  /// The first candle from `i` on at whose open an entry falls due; the candle after the last at most. A wait for a
+  /// fresh signal ends in the first candle without a signal, which is in cash like those before the entry.
+  std::size_t entryFallsDue(std::size_t i) {
+    if (needsFreshSignal_) {
+      i = firstCandle(i, /*signalled=*/false);
+      if (i == bars_.size()) return i;
+      needsFreshSignal_ = false;
+      ++i;
+    }
+    return firstCandle(i, /*signalled=*/true);
+  }
+
+  /// The first candle from `i` on whose entry signal is `signalled`, or the candle after the last.
+  std::size_t firstCandle(std::size_t i, bool signalled) const {
+    if (i == 0 && !signalled) return 0;  // the first candle has no signal before it
+    return firstFlag(plan_.entryOk, std::max<std::size_t>(i, 1) - 1, bars_.size() - 1, signalled) + 1;
   }
 
   /// The return of a held candle that the position lives through; nothing, with nothing changed, for any other. It is
