@@ -104,13 +104,18 @@ class Histogram {
       at(rows.first) += bar.v;
       return;
     }
-    for (int row = rows.first; row <= rows.last; ++row) {
+    const auto spreadOver = [&](int row) {
       const auto edge = static_cast<std::size_t>(row);
       const double overlap = std::min(bar.h, edges_[edge + 1]) - std::max(bar.l, edges_[edge]);
       const double part = overlap > 0 ? densities_[k] * overlap : 0;
       partOf(slot, row) = part;
       if (overlap > 0) at(row) += part;
-    }
+    };
+    // The low and the high cut only the first and the last row. Those are spread apart from the rows between, so that
+    // each comparison of a price with an edge, a branch in WebAssembly, nearly always goes the same way where it is.
+    spreadOver(rows.first);
+    for (int row = rows.first + 1; row < rows.last; ++row) spreadOver(row);
+    if (rows.last > rows.first) spreadOver(rows.last);
   }
 
   /// Each candle adds the parts it kept, in the order in which the rows were first summed. One without a range puts
