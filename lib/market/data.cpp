@@ -25,8 +25,13 @@ const CandleSize& candleSize(std::string_view tf) {
 int mostBars(std::string_view tf) { return tf == "1m" ? MAX_MINUTE_BARS : MAX_BARS; }
 
 Task<CandleCache> readCache(Host& host, std::string key) {
-  auto text = co_await host.store().load(std::move(key));
-  co_return text ? parseCache(std::move(*text)) : CandleCache();
+  Store& store = host.store();
+  if (const std::any* kept = store.kept(key)) co_return std::any_cast<const CandleCache&>(*kept);
+  const uint64_t saves = store.saves();
+  auto text = co_await store.load(key);
+  CandleCache cache = text ? parseCache(std::move(*text)) : CandleCache();
+  store.keep(std::move(key), cache, cache.bars.size() + 1, saves);
+  co_return cache;
 }
 
 /// Whether the last cached candle had closed when it was downloaded. In a file that does not say, it may not have.

@@ -96,11 +96,13 @@ class MemoryStore final : public RecordStore {
   }
 
   Task<> save(std::string key, std::string text) override {
+    forget(key);
     big_[std::move(key)] = std::move(text);
     co_return;
   }
 
   Task<> clearCandles() override {
+    forgetAll();
     big_.clear();
     co_return;
   }
@@ -134,8 +136,15 @@ class CommandStore final : public RecordStore {
   }
 
   Task<std::optional<std::string>> load(std::string key) override { return rpc_("store_load", key, ""); }
-  Task<> save(std::string key, std::string text) override { co_await rpc_("store_save", key, text); }
-  Task<> clearCandles() override { co_await rpc_("store_clear_candles", "", ""); }
+  Task<> save(std::string key, std::string text) override {
+    forget(key);
+    co_await rpc_("store_save", key, text);
+  }
+
+  Task<> clearCandles() override {
+    forgetAll();
+    co_await rpc_("store_clear_candles", "", "");
+  }
 
   bool canAppend() const override { return keepsLog_; }
 

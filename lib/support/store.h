@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,14 +37,46 @@ class Store {
   virtual Task<> flush() = 0;
 
   virtual Task<std::optional<std::string>> load(std::string key) = 0;
+  /// Implementations call `forget` first.
   virtual Task<> save(std::string key, std::string text) = 0;
+  /// Implementations call `forgetAll` first.
   virtual Task<> clearCandles() = 0;
+
+  /// What a reader made of a big record, held in memory until that record is saved again or the candles are cleared.
+  /// While the store is open it is the only writer of its folder, and reading a candle file again costs more than the
+  /// rest of a check. Only the most recent readings are held, up to `kMostKeptWeight` in all.
+  const std::any* kept(std::string_view key) const;
+  /// Holds `reading`, made from a text loaded when `saves()` was `savesBefore`: if anything was saved since, that text
+  /// may be older than the record, and nothing is held.
+  void keep(std::string key, std::any reading, size_t weight, uint64_t savesBefore);
+  /// How many times a big record has been saved or the candles cleared.
+  uint64_t saves() const { return saves_; }
 
   /// Only the desktop store keeps the log.
   virtual bool canAppend() const = 0;
   virtual Task<> append(std::string key, std::string line) = 0;
   /// The log's last line with its line feed.
   virtual std::optional<std::string> text(std::string_view key) const = 0;
+
+  /// About 30 MB of candles.
+  static constexpr size_t kMostKeptWeight = 480'000;
+
+ protected:
+  void forget(std::string_view key);
+  void forgetAll();
+
+ private:
+  void drop(std::string_view key);
+
+  struct Reading {
+    std::string key;
+    std::any value;
+    size_t weight;
+  };
+
+  std::deque<Reading> kept_;  ///< the most recent last
+  size_t keptWeight_ = 0;
+  uint64_t saves_ = 0;
 };
 
 inline constexpr char kPaperLogKey[] = "paper-log.jsonl";

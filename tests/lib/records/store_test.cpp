@@ -104,5 +104,33 @@ TEST_F(DesktopStore, AnExtendedRecordIsWrittenExactlyAsAWholeOneWouldBe) {
   EXPECT_EQ(store->revision("log.json"), 1U);
 }
 
+TEST(KeptReadings, LastUntilTheirRecordIsSavedAndNeverOutliveANewerText) {
+  const auto store = memoryStore();
+  const auto held = [&](const char* key) {
+    const std::any* kept = store->kept(key);
+    return kept ? std::any_cast<int>(*kept) : 0;
+  };
+  const uint64_t start = store->saves();
+  store->keep("a", 1, 1, start);
+  store->keep("b", 2, 1, start);
+  store->save("a", "newer").take();
+  EXPECT_EQ(held("a"), 0);
+  EXPECT_EQ(held("b"), 2);
+
+  store->keep("c", 3, 1, start);
+  EXPECT_EQ(held("c"), 0) << "its text was loaded before a save, and may be older than the record";
+  store->clearCandles().take();
+  EXPECT_EQ(held("b"), 0);
+
+  const uint64_t now = store->saves();
+  store->keep("big", 4, Store::kMostKeptWeight - 1, now);
+  store->keep("small", 5, 2, now);
+  EXPECT_EQ(held("big"), 0) << "the oldest goes first";
+  EXPECT_EQ(held("small"), 5);
+  store->keep("huge", 6, Store::kMostKeptWeight + 1, now);
+  EXPECT_EQ(held("huge"), 0);
+  EXPECT_EQ(held("small"), 5);
+}
+
 }  // namespace
 }  // namespace mv::test
