@@ -12,7 +12,7 @@ double packPrice(double price) { return roundToSignificant(price, kPriceDigits);
 Json column(CandleSpan bars, double Candle::*field) {
   std::vector<double> values(bars.size());
   for (size_t i = 0; i < bars.size(); ++i) values[i] = field == &Candle::t ? bars[i].t : packPrice(bars[i].*field);
-  return numberArray(values);
+  return packedNumbers(values);
 }
 
 Json marker(double t, double px, const char* kind, bool buy) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "support/numbers.h"
@@ -40,6 +41,7 @@ class Writer {
     if (json.is_string()) return text(json.get_ref<const std::string&>());
     if (json.is_array()) return array(json.get_ref<const Json::array_t&>(), depth);
     if (json.is_object()) return object(json.get_ref<const Json::object_t&>(), depth);
+    if (json.is_binary()) return packed(json.get_binary(), depth);
     out_ += json.is_boolean() ? (json.get<bool>() ? "true" : "false") : "null";
   }
 
@@ -101,6 +103,20 @@ class Writer {
     }
     if (!empty) newLine(depth);
     out_ += '}';
+  }
+
+  /// The numbers of `packedNumbers`.
+  void packed(const Json::binary_t& bytes, int depth) {
+    out_ += '[';
+    for (size_t at = 0; at < bytes.size(); at += sizeof(double)) {
+      double x = 0;
+      std::memcpy(&x, bytes.data() + at, sizeof x);
+      if (at > 0) out_ += ',';
+      newLine(depth + 1);
+      number(x);
+    }
+    if (!bytes.empty()) newLine(depth);
+    out_ += ']';
   }
 
   void newLine(int depth) {
@@ -232,7 +248,10 @@ bool isText(const Json& value, std::string_view text) {
   return value.is_string() && value.get_ref<const std::string&>() == text;
 }
 
-Json numberArray(std::span<const double> numbers) { return Json::array_t(numbers.begin(), numbers.end()); }
+Json packedNumbers(std::span<const double> numbers) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(numbers.data());
+  return Json::binary(Json::binary_t::container_type(bytes, bytes + numbers.size_bytes()));
+}
 
 Json withMembers(Json base, const Json& changes) {
   if (!base.is_object()) base = Json::object();

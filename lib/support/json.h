@@ -103,8 +103,10 @@ Json listOf(const Range& items, Write write) {
   return list;
 }
 
-/// An array of numbers, built faster than by `Json`'s own constructor.
-Json numberArray(std::span<const double> numbers);
+/// An array of numbers held packed, for the long columns of an answer, which would otherwise take a value of their own
+/// for every number to build, write and free. It is written out as the array it stands for, but reads as no array:
+/// keep it to what is only sent.
+Json packedNumbers(std::span<const double> numbers);
 
 /// `{...base, ...changes}`; what is no object counts as an empty one.
 Json withMembers(Json base, const Json& changes);

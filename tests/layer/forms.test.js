@@ -102,6 +102,12 @@ test("texts are measured, ordered and quoted in UTF-16 units", () => {
     TEXTS,
     { b: [[], {}, { c: [1] }], 10: 1, 2: 2, "01": 3 },
   ]);
+  assertSameAsNode(
+    "packed",
+    (numbers, pretty) => JSON.stringify({ numbers }, null, pretty || undefined),
+    [NUMBERS, []],
+    [0, 1],
+  );
   assertSameAsNode("text", (text) => text.toWellFormed?.() ?? "a\ufffd😀\ufffd\\ud83d", ["a\ud83d😀\ude00\\ud83d"]);
 });
 

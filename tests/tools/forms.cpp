@@ -19,6 +19,12 @@ int main() {
       {"significant", [](const Json& x, int n) -> Json { return roundToSignificant(toNumber(x), n); }},
       {"round", [](const Json& x, int) -> Json { return roundHalfUp(toNumber(x)); }},
       {"pretty", [](const Json& x, int) -> Json { return stringify(x, Layout::pretty); }},
+      {"packed",
+       [](const Json& x, int pretty) -> Json {
+         std::vector<double> numbers;
+         for (const Json& item : elements(x)) numbers.push_back(toNumber(item));
+         return stringify({{"numbers", packedNumbers(numbers)}}, pretty ? Layout::pretty : Layout::compact);
+       }},
       {"isoTime", [](const Json& x, int) -> Json { return isoTime(toNumber(x)); }},
       {"weekday", [](const Json& x, int) -> Json { return civilTime(toNumber(x) / 1000).weekday; }},
       {"parseTime", [](const Json& x, int) -> Json { return orNull(parseIsoTime(toText(x))); }},

@@ -92,7 +92,7 @@ TEST(PaperSession, ActsOnTheStartCandlesSignalAtTheFirstNewOpen) {
   const SessionStatus status = paperStatus(session, {bars});
   EXPECT_EQ(stringify(status.details["openTrade"]["entryT"]), numberText(bars.back().t));
   EXPECT_NEAR(status.equity, 1200, 1e-9);
-  EXPECT_EQ(sessionChart(status, bars)["candles"]["t"].size(), 51U);
+  EXPECT_EQ(json(stringify(sessionChart(status, bars)))["candles"]["t"].size(), 51U);
   bars.pop_back();
   EXPECT_EQ(paperStatus(session, {bars}).actionText, "Купить на открытии следующей свечи (после старта)");
 }
