@@ -123,6 +123,28 @@ std::optional<double> parseShortDecimal(std::string_view text) {
   return significand / kPowersOfTen[digits - point.value_or(digits)];
 }
 
+/// The decimal places tried before the general way: prices and times take a few, and an answer holds a hundred
+/// thousand of them.
+constexpr int kMostShortPlaces = 8;
+
+/// Writes `magnitude` when a decimal of at most 15 digits and a few places reads back as it. The fewest places give the
+/// shortest text, and no other decimal of 15 digits or fewer reads back as the same double, so this is the text that
+/// `String` writes. Both factors of the test are exact, and so the division rounds as reading the decimal would.
+bool appendShortDecimal(std::string& out, double magnitude) {
+  constexpr double kMostUnits = 1e15;
+  if (!(magnitude >= 1e-6 && magnitude < 1e15)) return false;
+  for (int places = 0; places <= kMostShortPlaces; ++places) {
+    const double power = kPowersOfTen[static_cast<size_t>(places)];
+    const double units = std::round(magnitude * power);
+    if (units >= kMostUnits) return false;
+    if (units / power != magnitude) continue;
+    const fmt::format_int digits(static_cast<uint64_t>(units));
+    appendPlain(out, {digits.data(), digits.size()}, static_cast<int>(digits.size()) - places);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void appendNumber(std::string& out, double x) {
@@ -135,6 +157,7 @@ void appendNumber(std::string& out, double x) {
     out += x == 0 ? "0" : "Infinity";
     return;
   }
+  if (appendShortDecimal(out, std::abs(x))) return;
   const auto shortest = fmt::detail::dragonbox::to_decimal(std::abs(x));
   const fmt::format_int digits(shortest.significand);
   appendDecimal(out, {digits.data(), digits.size()}, static_cast<int>(digits.size()) + shortest.exponent, 21);
@@ -193,6 +216,10 @@ double roundToSignificant(double x, int digits) {
   if (x == 0 || !std::isfinite(x)) return x;
   if (const auto rounded = roundByScaling(std::abs(x), digits)) return std::copysign(*rounded, x);
   return parseNumber(toPrecision(x, digits));
+}
+
+void roundToSignificant(std::span<double> values, int digits) {
+  for (double& x : values) x = roundToSignificant(x, digits);
 }
 
 double parseNumber(std::string_view text) {
