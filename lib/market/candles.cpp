@@ -11,7 +11,8 @@ double packPrice(double price) { return roundToSignificant(price, kPriceDigits);
 
 Json column(CandleSpan bars, double Candle::*field) {
   std::vector<double> values(bars.size());
-  for (size_t i = 0; i < bars.size(); ++i) values[i] = field == &Candle::t ? bars[i].t : packPrice(bars[i].*field);
+  for (size_t i = 0; i < bars.size(); ++i) values[i] = bars[i].*field;
+  if (field != &Candle::t) roundToSignificant(values, kPriceDigits);
   return packedNumbers(values);
 }
 

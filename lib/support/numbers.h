@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ double roundHalfUp(double x);
 double roundToDecimals(double x, int decimals);
 /// `Number(x.toPrecision(digits))`, fast enough for every price of a chart.
 double roundToSignificant(double x, int digits);
+/// The same for each of `values`, in place: a call from a file built with exceptions would go through JavaScript.
+void roundToSignificant(std::span<double> values, int digits);
 
 /// `Number(text)`: blanks around it are ignored, the empty text is 0, anything that is no number is NaN.
 double parseNumber(std::string_view text);
