@@ -5,6 +5,7 @@ interface QuarvelI18n {
   LANGS: Record<string, string>;
   lang: string;
   tr: (text: string) => string;
+  known: (text: string) => string;
   missing: Set<string>;
   set: (code: string) => void;
   ready: Promise<void>;

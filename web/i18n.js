@@ -147,34 +147,44 @@
       return rest[0];
     }
 
-    function findOrNote(text) {
-      const core = text.replace(/\s+/g, " ");
-      if (find(core) === null) missing.add(core);
-      return find(core);
-    }
-
     /** Texts as they stand in the document, with their translations: a table redrawn meets the same ones again. */
     const shown = new Map();
-    function tr(text) {
-      if (typeof text !== "string" || !CYRILLIC.test(text)) return text;
+    function translationOf(text) {
       let translated = shown.get(text);
       if (translated === undefined) {
-        translated = isRussian(text) ? (keepingBlanks(text, findOrNote) ?? text) : text;
+        translated = isRussian(text) ? keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) : text;
         if (shown.size >= MOST_REMEMBERED) shown.clear();
         shown.set(text, translated);
       }
       return translated;
     }
-    return { tr, missing };
+
+    const needsNone = (text) => typeof text !== "string" || !CYRILLIC.test(text);
+
+    /** A text of the interface in the reader's language; one without a translation stays and is noted as missing. */
+    function tr(text) {
+      if (needsNone(text)) return text;
+      const translated = translationOf(text);
+      if (translated === null) missing.add(text.trim().replace(/\s+/g, " "));
+      return translated ?? text;
+    }
+
+    /**
+     * The same without the note, for a text as it is created, which may yet come to stand where nothing is
+     * translated. What stays Russian is met again, and noted, once it reaches the document.
+     */
+    const known = (text) => (needsNone(text) ? text : (translationOf(text) ?? text));
+    return { tr, known, missing };
   }
 
   /** @type {any} */
-  const layer = { LANGS, make, compile, lang: "ru", tr: (text) => text, missing: new Set() };
+  const layer = { LANGS, make, compile, lang: "ru", tr: (text) => text, known: (text) => text, missing: new Set() };
   globalThis.QuarvelI18n = layer;
   if (typeof document === "undefined") return;
 
   const UNTRANSLATED = ".notr, script, style";
   const ATTRIBUTES = ["title", "placeholder", "aria-label", "label"];
+  const WITH_ATTRIBUTES = ATTRIBUTES.map((name) => `[${name}]`).join();
 
   /** `matches(UNTRANSLATED)`, without the selector engine: this runs for every element that the page adds. */
   const isUntranslated = (element) =>
@@ -185,19 +195,32 @@
       const text = tr(node.data);
       if (text !== node.data) node.data = text;
     } else if (node.nodeType === Node.ELEMENT_NODE && !isUntranslated(node)) {
-      if (node.hasAttributes()) {
-        for (const name of ATTRIBUTES) {
-          const value = node.getAttribute(name);
-          const text = value && tr(value);
-          if (text !== value) node.setAttribute(name, text);
-        }
-      }
+      if (node.hasAttributes()) translateAttributes(node, tr);
       for (let child = node.firstChild; child; child = child.nextSibling) translateNode(child, tr);
     }
   }
 
+  function translateAttributes(element, tr) {
+    for (const name of ATTRIBUTES) {
+      const value = element.getAttribute(name);
+      const text = value && tr(value);
+      if (text !== value) element.setAttribute(name, text);
+    }
+  }
+
+  /**
+   * The page translates what it builds as it builds it, so that a large table added in one piece usually holds no
+   * Russian any more: one look at its whole text then spares the walk through every node, and only the few elements
+   * with attributes to translate are visited.
+   */
   function translateTree(root, tr) {
-    if (!root.parentElement?.closest(UNTRANSLATED)) translateNode(root, tr);
+    if (root.parentElement?.closest(UNTRANSLATED)) return;
+    if (root.nodeType !== Node.ELEMENT_NODE || CYRILLIC.test(root.textContent)) return translateNode(root, tr);
+    if (isUntranslated(root)) return;
+    if (root.hasAttributes()) translateAttributes(root, tr);
+    for (const element of root.querySelectorAll(WITH_ATTRIBUTES)) {
+      if (!element.closest(UNTRANSLATED)) translateAttributes(element, tr);
+    }
   }
 
   function keepPageTranslated(tr) {

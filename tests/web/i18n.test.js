@@ -80,3 +80,12 @@ test("a text with any unknown piece stays Russian as a whole and is noted", () =
   for (const text of unknown) assert.equal(tr(` ${text}`), ` ${text}`);
   assert.deepEqual([...missing], unknown);
 });
+
+test("a text translated as it is built notes nothing, and is noted once it is shown untranslated", () => {
+  const { tr, known, missing } = globalThis.QuarvelI18n.make(DICTIONARY);
+  assert.equal(known(" Итог: шорт"), " Outcome: short");
+  assert.equal(known("Эталон «кэш» выбран"), "Эталон «кэш» выбран");
+  assert.deepEqual([...missing], []);
+  assert.equal(tr("Эталон «кэш» выбран"), "Эталон «кэш» выбран");
+  assert.deepEqual([...missing], ["Эталон «кэш» выбран"]);
+});

@@ -1,6 +1,7 @@
 // Building and finding elements. A text given to any function here reaches the document as text, never as markup.
 
 import { failureText } from "../desktop.js";
+import { known } from "./translate.js";
 
 /** @typedef {Node | string | number | null | undefined | false | any[]} Child Lists may nest; null and false are skipped. */
 
@@ -16,12 +17,21 @@ export const numberIn = (id) => Number(field(id).value);
 /** @type {(root: ParentNode, selector: string) => HTMLInputElement[]} */
 export const all = (root, selector) => /** @type {HTMLInputElement[]} */ ([...root.querySelectorAll(selector)]);
 
-/** @type {(kids: any[]) => (Node | string)[]} */
-const nodes = (kids) =>
+/** Where nothing is translated; the same as in i18n.js. */
+const UNTRANSLATED = ".notr, script, style";
+/** The attributes that are translated. */
+const TRANSLATED = new Set(["title", "placeholder", "aria-label", "label"]);
+
+/**
+ * Texts are translated as they are made, which spares the translation of the document a walk through every node of
+ * a large table; what has no translation is left to that walk.
+ * @type {(kids: any[], translated: boolean) => (Node | string)[]}
+ */
+const nodes = (kids, translated) =>
   kids
     .flat(Infinity)
     .filter((kid) => kid != null && kid !== false)
-    .map((kid) => (kid instanceof Node ? kid : String(kid)));
+    .map((kid) => (kid instanceof Node ? kid : translated ? known(String(kid)) : String(kid)));
 
 /**
  * Creates an element. Null and false attributes are skipped, true gives an empty attribute,
@@ -34,17 +44,19 @@ const nodes = (kids) =>
  */
 export function h(tag, attrs, ...kids) {
   const element = document.createElement(tag);
-  element.append(...nodes(kids));
+  const translated = !(tag === "script" || tag === "style" || String(attrs?.class).includes("notr"));
+  element.append(...nodes(kids, translated));
   for (const [name, value] of Object.entries(attrs ?? {})) {
     if (value == null || value === false) continue;
     if (name === "value" || name.startsWith("on")) element[name] = value;
-    else element.setAttribute(name, value === true ? "" : value);
+    else if (value === true) element.setAttribute(name, "");
+    else element.setAttribute(name, translated && TRANSLATED.has(name) ? known(String(value)) : value);
   }
   return element;
 }
 
 /** Replaces an element's content, with the children rules of `h`. @type {(element: Element, ...kids: Child[]) => void} */
-export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids));
+export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids, !element.closest(UNTRANSLATED)));
 
 /** Draws an element's content anew, and gives the focus to the control that stands where the focused one stood. @type {(element: Element, draw: () => void) => void} */
 export function keepingFocus(element, draw) {
