@@ -47,36 +47,46 @@ async function dragZoomedOut(page) {
   return page.evaluate(() => window.frameTimes);
 }
 
-/** In the page: the default scan once, then the times to draw its table of 500 rows, translation and all. */
-async function drawScanTable(runs) {
+/** In the page: the default scan, drawn once. */
+async function scanOnce() {
   const { api } = await import("/ui/api.js");
   const { renderScan } = await import("/ui/scan/results.js");
   const { scanReqFor } = await import("/ui/scan/scan.js");
   const ticked = (id) => [...document.querySelectorAll(`#${id} input:checked`)].map((box) => box.value);
-  const answer = await api(
+  window.scanAnswer = await api(
     "api/scan",
     scanReqFor({ ideas: ticked("scIdeas"), symbols: ticked("scSyms"), tfs: ticked("scTfs") }),
   );
-  if (document.querySelectorAll("#scTable tr").length === 0) renderScan(answer);
-  const times = [];
-  for (let run = 0; run < runs; run++) {
-    await new Promise(requestAnimationFrame);
-    const start = performance.now();
-    renderScan(answer);
-    await new Promise((painted) => setTimeout(painted));
-    document.body.getBoundingClientRect();
-    times.push(performance.now() - start);
-  }
+  renderScan(window.scanAnswer);
   if (document.querySelectorAll("#scTable tr").length < 500)
     throw new Error("the scan's table has fewer than 500 rows");
-  return times;
 }
 
-async function scanTableIn(browser, lang) {
-  const page = await openTools(browser, { storage: { "quarvel.lang": lang } });
-  const time = median(await page.evaluate(drawScanTable, 7));
-  await page.context().close();
-  return time;
+/** In the page: the time to draw the scan's table of 500 rows again, translation and all, until it is laid out. */
+async function drawScanTable() {
+  const { renderScan } = await import("/ui/scan/results.js");
+  await new Promise(requestAnimationFrame);
+  const start = performance.now();
+  renderScan(window.scanAnswer);
+  await new Promise((painted) => setTimeout(painted));
+  document.body.getBoundingClientRect();
+  return performance.now() - start;
+}
+
+/** The median times of the languages, each page drawn in turn so that a slower spell of the machine falls on all. */
+async function scanTablesIn(browser, langs, rounds = 9) {
+  const pages = [];
+  for (const lang of langs) {
+    const page = await openTools(browser, { storage: { "quarvel.lang": lang } });
+    await page.evaluate(scanOnce);
+    pages.push(page);
+  }
+  const times = langs.map(() => []);
+  for (let round = 0; round < rounds; round++) {
+    for (const [i, page] of pages.entries()) times[i].push(await page.evaluate(drawScanTable));
+  }
+  for (const page of pages) await page.context().close();
+  return times.map(median);
 }
 
 export default async function* rows() {
@@ -86,14 +96,11 @@ export default async function* rows() {
     await check(page, { tf: "1h", maxBars: 20_000 });
     yield { name: "show a result of 20,000 candles", ms: median(await page.evaluate(showResult, 9)), targetU: 2 };
     yield { name: "a chart frame while dragging, zoomed out", ms: median(await dragZoomedOut(page)), targetU: 0.3 };
-    const russian = await scanTableIn(browser, "ru");
+    const [russian, ...translated] = await scanTablesIn(browser, ["ru", "en", "zh"]);
     yield { name: "draw a scan's table of 500 rows, in Russian", ms: russian, targetU: null };
     // A translated page may be a quarter slower than the Russian one, whose texts need no lookup.
-    for (const [lang, name] of [
-      ["en", "English"],
-      ["zh", "Chinese"],
-    ]) {
-      const ms = await scanTableIn(browser, lang);
+    for (const [i, name] of ["English", "Chinese"].entries()) {
+      const ms = translated[i];
       yield { name: `the same in ${name} (${(ms / russian).toFixed(2)} times as long)`, ms, targetMs: 1.25 * russian };
     }
   } finally {
