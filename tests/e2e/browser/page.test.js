@@ -46,7 +46,7 @@ test("the page is translated as it changes, terms and all, but never where it sa
   const page = await openTools(browser, { path: "/?lang=es" });
   assert.equal(page.url(), `${browser.origin}/`);
   await page.reload();
-  await shown(page, "#journalPill", "Diario: 0 intentos");
+  assert.match(await shown(page, "#journalPill", "Diario: 0 intentos"), /intentos \d+\.\d\d$/);
   assert.equal(await page.getAttribute("#coinAdd", "placeholder"), "p. ej. SUIUSDT");
   await page.click(".term >> text=Simulación");
   await shown(page, ".termpop", "SimulaciónSin riesgo.");
