@@ -6,7 +6,7 @@ import { $, button, field, fill, h, runAction, saveFile, verbatim } from "../dom
 import { emit } from "../events.js";
 import { isShown, onStage } from "../navigation.js";
 import { T } from "../translate.js";
-import { loading, nothing, sentenceWithName } from "../widgets.js";
+import { nothing, prose, sentenceWithName } from "../widgets.js";
 import { statusView } from "./status.js";
 import { sessionFacts } from "./texts.js";
 
@@ -54,7 +54,7 @@ function sessionCard(session) {
   const body = h(
     "div",
     { class: "dense" },
-    !over && loading("Скачиваю свежие [[Японская свеча|свечи]] и пересчитываю состояние…"),
+    !over && prose("Нажмите «Обновить», чтобы скачать свежие [[Японская свеча|свечи]] и пересчитать состояние."),
   );
   const recalculate = async () => {
     const view = await api("api/paper/status", { id }).then(statusView, (failure) =>
