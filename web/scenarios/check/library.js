@@ -78,7 +78,10 @@ export function saveControl(a, label) {
   if (!memoryOf(a).saving) return formButton(a, label, { saving: true });
   const [input, errorLine, set] = [nameInput(proposedName(a)), newErrorLine(), savedSet(a)];
   const saveAs = (replacedId) => async () => {
-    const { id, name } = await work.api("api/rules/save", { id: replacedId, name: input.value, spec: a.spec });
+    const saved = work.api("api/rules/save", { id: replacedId, name: input.value, spec: a.spec });
+    const { id, name } = await saved.catch((failure) => {
+      throw new Error(failure?.message || "Не удалось сохранить");
+    });
     return { savedAs: id, source: `mine:${id}`, base: normalForm(a.spec), ideaTitle: name };
   };
   return h(
