@@ -12,7 +12,7 @@ import { openE } from "../open.js";
 import { borrow } from "../shared/borrow.js";
 import { coinTiles } from "../shared/coins.js";
 import { borrowBotBox, conditionValues, settingsCard } from "../shared/form.js";
-import { actions, candleToggles, card, help } from "../shared/parts.js";
+import { actions, candleToggles, card, help, prompt } from "../shared/parts.js";
 import { keyedRequest, recorded, shownOutcome } from "../shared/request.js";
 import { work } from "../shared/state.js";
 import { mainButton, nextButton } from "../shared/step.js";
@@ -133,8 +133,11 @@ function stageResult(answer) {
 /** @type {StepOf} */
 export function resultStep(a) {
   const outcome = check(detailedReq(a, work.currentReq()));
+  const unanswered = outcome.settled && outcome.answer == null && outcome.error === undefined;
   return {
-    body: shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult),
+    body: unanswered
+      ? prompt("Проверка не запущена.", "Повторить", outcome.retry)
+      : shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult),
     foot: () => ({ main: nextButton(a, outcome.answer) }),
   };
 }

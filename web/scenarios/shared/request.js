@@ -6,7 +6,7 @@ import { errorLine } from "./parts.js";
 import { work } from "./state.js";
 import { refresh, whileShown } from "./view.js";
 
-/** @typedef {{answer?: any, error?: string, retry: () => void}} Outcome Neither an answer nor an error while it is pending. */
+/** @typedef {{answer?: any, error?: string, settled?: boolean, retry: () => void}} Outcome Neither an answer nor an error while it is pending. */
 
 /**
  * Gives the function that a drawing calls for the outcome of a request. Only a different body, or a retry, sends
@@ -28,8 +28,8 @@ export function keyedRequest(ask, update = refresh) {
     const request = { key, retry };
     ask(body)
       .then(
-        (answer) => Object.assign(request, { answer }),
-        (failure) => Object.assign(request, { error: failureText(failure) }),
+        (answer) => Object.assign(request, { answer, settled: true }),
+        (failure) => Object.assign(request, { error: failureText(failure), settled: true }),
       )
       .then(() => request === current && current.notify?.());
     return request;
