@@ -3,7 +3,7 @@
 import { $, field, fill, options } from "./dom.js";
 import { initNavigation, setMode, storedMode } from "./navigation.js";
 import { initPhoneSupport } from "./phone.js";
-import { applyTermsIn, initTermPopups, loadCourseTerms } from "./terms.js";
+import { applyTermsIn, initTermPopups, loadCourseTerms, setTermSources } from "./terms.js";
 import { language, translationReady } from "./translate.js";
 
 function initLanguageChoice() {
@@ -43,6 +43,7 @@ export async function enterLearnOnlyMode() {
   window.quarvelMeta = await fetch("meta.json")
     .then((response) => response.json())
     .catch(() => undefined);
+  setTermSources({ glossary: window.quarvelMeta?.glossary });
   $("workArea").prepend($("noServer"));
   $("workArea").classList.add("unavailable");
   $("noServer").hidden = false;

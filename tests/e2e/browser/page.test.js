@@ -111,7 +111,17 @@ test("a worker that never answers leaves the course, and says why there is no wo
   await page.goto(browser.origin);
   await page.clock.runFor(8000);
   await page.waitForSelector("body[data-ready][data-mode=learn]");
-  assert.ok(await page.evaluate(() => window.quarvelMeta.glossary.length));
+  // A term only the program's glossary defines still gets its definition.
+  const definition = await page.evaluate(async () => {
+    const [{ lookupTerm }, { COURSE_TERMS }] = await Promise.all([
+      import("/ui/terms.js"),
+      import("/course/glossary.js"),
+    ]);
+    const course = new Set(COURSE_TERMS.map(([term]) => term));
+    const [term, text] = window.quarvelMeta.glossary.find(([key]) => !course.has(key));
+    return [lookupTerm(term)[1], text];
+  });
+  assert.equal(definition[0], definition[1]);
   await page.click("[data-side=work]");
   assert.deepEqual([await page.isVisible("#noServer"), await page.isVisible("#tab-start")], [true, false]);
 });
