@@ -60,12 +60,12 @@ function liquidationText({ entry, lev, side, maintenancePct }) {
 export function liq() {
   const controls = {
     entry: numberField("цена входа", 2000),
+    lev: slider("плечо:", { min: 1, max: 100, value: 10 }, (lev) => `${lev}x`),
     side: choice("направление", [
       ["long", "лонг (на рост)"],
       ["short", "шорт (на падение)"],
     ]),
     maintenancePct: numberField("поддерживающая маржа, %", 0.5),
-    lev: slider("плечо:", { min: 1, max: 100, value: 10 }, (lev) => `${lev}x`),
   };
   return simulator("Калькулятор ликвидации (упрощённый)", controls, (values) => result(liquidationText(values))).box;
 }
