@@ -48,6 +48,9 @@ async function findLocalServer() {
 /** Whether the calculation layer runs in a worker of this window. */
 export const hasWorker = () => worker !== null;
 
+/** A browser tab that calculates by itself (the web edition): an exchange that serves no browser is out of its reach. */
+export const calculatesInTab = () => hasWorker() && !isDesktop;
+
 function onMessage({ data: message }) {
   if (message.event === "cloud") window.dispatchEvent(new CustomEvent("quarvel-cloud", { detail: message.state }));
   const call = workerWaiting.get(message.id);

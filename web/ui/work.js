@@ -2,7 +2,7 @@
 
 import { isDesktop } from "../desktop.js";
 import { initAnalysis } from "./analysis/analysis.js";
-import { api, hasWorker } from "./api.js";
+import { api, calculatesInTab } from "./api.js";
 import { APPROACHES, approachOf, initApproaches } from "./approaches.js";
 import { getCustom, onBuilder } from "./builder/builder.js";
 import { describe, emptySpec } from "./builder/spec.js";
@@ -81,7 +81,7 @@ export const workBridge = (calc) => ({
   openAttempt,
   sessionStarted,
   isDesktop,
-  web: () => hasWorker() && !isDesktop,
+  web: calculatesInTab,
   approachOf,
   APPROACHES,
   setIdea,

@@ -112,8 +112,12 @@ test("a page from a local server calculates there and says when the server is st
   await page.getByText("Сервер запущен со старым кодом и не умеет сканировать.").waitFor();
   assert.equal(await page.locator("#exchange option:disabled").count(), 0);
 
-  await ask(page, "api/test", CHECK);
+  const show = async (check) =>
+    window.quarvelWork.renderResult(await window.quarvelApi("api/test", check), { req: check });
+  await page.evaluate(show, CHECK);
   assert.equal(layer.record("journal.json").length, 1);
+  // Binance is at hand here, so the short history is to be checked there.
+  assert.match(await page.locator("#historyHint").textContent(), /выберите биржу Binance/);
   await openStage(page, "paper");
   assert.equal(await page.getByRole("link", { name: "Сделки в CSV" }).getAttribute("href"), `api/paper/csv?id=${id}`);
   assert.deepEqual(page.workers(), []);

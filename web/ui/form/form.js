@@ -1,7 +1,6 @@
 // The check form and the general settings: what follows from each choice, and the ways other views make one.
 
-import { isDesktop } from "../../desktop.js";
-import { hasWorker } from "../api.js";
+import { calculatesInTab } from "../api.js";
 import { renderBuilder, replaceCustom } from "../builder/builder.js";
 import { $, all, field, fill, h, labelled, options } from "../dom.js";
 import { emit, on } from "../events.js";
@@ -151,7 +150,7 @@ function openInBuilder() {
 
 /** Binance does not let a browser read its data. @param {string} key */
 function exchangeOption(key) {
-  const disabled = key === "binance" && hasWorker() && !isDesktop;
+  const disabled = key === "binance" && calculatesInTab();
   return h("option", { value: key, disabled }, disabled ? "Binance (только с компьютера)" : exchangeName(key));
 }
 

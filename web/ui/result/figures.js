@@ -201,11 +201,15 @@ export const resultCurves = (d) => [
   ...(d.carry ? [] : [{ key: "d", color: "--fig-violet", label: d.grid ? "50/50 без сетки" : "Разбавленное" }]),
 ];
 
-/** A caution for a history too short to hold a crash like that of 2018. @type {(d: any, onDesktop: boolean) => string} */
-export function historyHint(d, onDesktop) {
+/**
+ * A caution for a history too short to hold a crash like that of 2018. Binance, whose history is the longest, can be
+ * chosen everywhere but in a browser tab that calculates by itself.
+ * @type {(d: any, binanceOffered: boolean) => string}
+ */
+export function historyHint(d, binanceOffered) {
   if (d.years >= 6) return "";
   const years = fixed(d.years, 1);
-  if (!onDesktop) {
+  if (!binanceOffered) {
     return `Проверка охватывает только ${years} лет: короткая история может не содержать обвалов вроде 2018 года, и результат с [[Плечо|плечом]] может оказаться совсем другим. История с 2017 года есть у Binance — он доступен в настольной программе.`;
   }
   return d.tf === "1D"

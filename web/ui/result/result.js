@@ -1,7 +1,6 @@
 // Runs a check and shows its answer.
 
-import { isDesktop } from "../../desktop.js";
-import { api } from "../api.js";
+import { api, calculatesInTab } from "../api.js";
 import { showCandles } from "../charts/candles.js";
 import { draw } from "../charts/lines.js";
 import { $, fill, h, row, runAction, table } from "../dom.js";
@@ -114,7 +113,7 @@ export function renderResult(d, { req } = {}) {
   fill($("verdict"), tn(d.verdict));
   draw(/** @type {HTMLCanvasElement} */ ($("chart")), d.series, resultCurves(d));
   fill($("chartLegend"), legend(d));
-  fill($("historyHint"), sentences(historyHint(d, isDesktop)));
+  fill($("historyHint"), sentences(historyHint(d, !calculatesInTab())));
   showCandles($("testCandles"), d.chart);
   fill(
     $("tbl"),
