@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t BEST_TRADES_SHOWN = 5;
 
+/// Fewer candles of another exchange say nothing about it.
+constexpr std::size_t FEWEST_OTHER_EXCHANGE_BARS = 30;
+
 template <class Row>
 double medianBy(const std::vector<Row>& rows, double Row::*figure) {
   return medianOf(seriesOf(rows.size(), [&](std::size_t i) { return rows[i].*figure; }));
@@ -114,7 +117,7 @@ void tryElsewhere(FullAnalysis& analysis, const Subject& subject, const Strategy
   costs.fundingBars.clear();  // the history belongs to the main coin on the main exchange
   analysis.coins = onOtherCoins(strategy, costs, elsewhere.coins);
   analysis.coinStats = coinStatsOf(analysis.coins);
-  if (const auto& other = elsewhere.otherExchange) {
+  if (const auto& other = elsewhere.otherExchange; other && other->bars.size() >= FEWEST_OTHER_EXCHANGE_BARS) {
     analysis.venue = unlessRefused([&] {
       return otherVenue({subject, elsewhere.mainExchange, subject.plan}, analysis.liquidationAt,
                         {{other->bars, costs, other->fx}, other->name, planFor(strategy, other->bars)});

@@ -99,6 +99,7 @@ Permutation permutedDrawdowns(Series returns, Mulberry32& rnd, std::size_t runs)
 
 Bootstrap bootstrapTotals(std::span<const double> returns, Mulberry32& rnd, double scale, double benchTotal,
                           std::size_t runs) {
+  if (!std::isfinite(scale)) scale = 1;  // a factor that broken prices made undefined would spoil every total
   const Series totals = sortedOutcomes(runs, [&] {
     double growth = 1;
     for (std::size_t i = 0; i < returns.size(); ++i) growth *= 1 + returns[randInt(rnd, returns.size())];

@@ -123,6 +123,17 @@ TEST(OtherVenue, ComparesOnlyTheCommonPeriodAndTellsOfAnEarlierLiquidation) {
               StartsWith("Общего периода, достаточного для сравнения, нет. Полная история на okx короче"));
 }
 
+TEST(Diagnose, LeavesOutAnotherExchangeWithTooFewCandles) {
+  const Case idea(randomWalk({.count = 300}), smaTrend(5));
+  const auto venueWith = [&](size_t count) {
+    const Candles tail(idea.bars.end() - static_cast<std::ptrdiff_t>(count), idea.bars.end());
+    const Elsewhere elsewhere{.mainExchange = "bybit", .otherExchange = OtherSeries{"okx", tail}};
+    return diagnose(idea.subject(), idea.strategy, {}, elsewhere).venue.has_value();
+  };
+  EXPECT_FALSE(venueWith(29));
+  EXPECT_TRUE(venueWith(30));
+}
+
 TEST(Findings, PraiseARealEdgeAndFaultALeveragedShortOfARisingMarket) {
   const auto analysed = [](const Case& idea, auto walk, double drift) {
     Elsewhere elsewhere;

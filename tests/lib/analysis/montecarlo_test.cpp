@@ -41,6 +41,10 @@ TEST(MonteCarlo, ResamplesTradesAsTheOddsSay) {
   EXPECT_THAT((Series{totals.p5, totals.p50, totals.p95}), ElementsAre(-0.25, 2, 11));
   EXPECT_NEAR(totals.lossProb, 0.25, 0.05);
   EXPECT_NEAR(totals.notBeatBenchProb, 0.75, 0.05);
+
+  Mulberry32 same(1);
+  permutedDrawdowns({0.5, -0.5, 1, -0.5}, same);
+  EXPECT_EQ(bootstrapTotals(Series{1, -0.5}, same, kNaN, 2).p95, 3) << "an undefined scale counts as 1";
 }
 
 TEST(MonteCarlo, SaysWhenThereAreTooFewTradesOrNoRoomToMoveThem) {
