@@ -87,8 +87,14 @@ async function connectWorker() {
   }
 }
 
-/** Finds the calculation layer and gives its meta payload, or null when there is none to be had. */
-export const connect = async () => (await findLocalServer()) ?? connectWorker();
+/** @type {Promise<any> | undefined} */
+let connecting;
+
+/**
+ * Finds the calculation layer and gives its meta payload, or null when there is none to be had. The page asks as
+ * it begins to load (connect.js) and again once its interface is there; both get the one connection.
+ */
+export const connect = () => (connecting ??= findLocalServer().then((meta) => meta ?? connectWorker()));
 
 /**
  * For requests that supersede one another. Each call of the result begins a request and gives a test of whether
