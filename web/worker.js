@@ -51,6 +51,7 @@ const textOf = (value) => (typeof value === "string" ? value : "");
 async function answer({ id, method, url, body }) {
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return storageUse();
+  if (method === "GET" && url === "device/started") return true;
   return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
 }
 
