@@ -52,6 +52,7 @@ async function answer({ id, method, url, body }) {
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return storageUse();
   if (method === "GET" && url === "device/started") return true;
+  if (method === "GET" && url === "device/code") return layer.compiled;
   return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
 }
 
