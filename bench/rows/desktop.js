@@ -70,8 +70,18 @@ async function startUp(runs) {
   return median(times);
 }
 
+/**
+ * 1.5 times the median of fifteen runs of this row on a developer's machine of 15 cores, some while it was quiet and
+ * some while other work kept it busier than its cores: 26.4 U in all, 22-26 U quiet (720-790 ms), 34-40 U busy.
+ */
+const START_TARGET_U = 40;
+
 export default async function* rows() {
-  yield { name: "from start to a window whose first task opens on a click", ms: await startUp(5), targetU: null };
+  yield {
+    name: "from start to a window whose first task opens on a click",
+    ms: await startUp(5),
+    targetU: START_TARGET_U,
+  };
   const app = await startDesktop({ args: ["--tray"] });
   try {
     yield { name: "a ping through relay, socket and page", ms: await ping(app), targetU: 0.1 };
