@@ -34,6 +34,8 @@ class Shell {
     addDeviceCommands(dispatcher_);
     addUpdateCommands(dispatcher_, [this] { platform::postToMainThread([this] { restart(); }); });
     addWindowCommands();
+    // The web view's processes take longer to start than the largest file takes to unpack.
+    unpackAhead();
     window_.emplace(windowOptions());
     application_.onRaise([this] { window_->show(); });
   }

@@ -3,6 +3,8 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "content-type.h"
 #include "stored-files.h"
@@ -18,6 +20,15 @@ const StoredFile* findStored(std::string_view path) {
   return found != files.end() && found->path == path ? &*found : nullptr;
 }
 
+/// A file this large takes longer to unpack than the web view takes to ask for it; the layer's module is one.
+constexpr std::size_t UNPACKED_AHEAD = 1 << 20;
+
+/// Files being unpacked on a thread of their own, each until the page first asks for it. Main thread only.
+std::map<const StoredFile*, std::future<std::string>>& unpacking() {
+  static std::map<const StoredFile*, std::future<std::string>> files;
+  return files;
+}
+
 std::string unpack(const StoredFile& file) {
   std::string bytes(file.size, '\0');
   std::size_t size = bytes.size();
@@ -27,13 +38,29 @@ std::string unpack(const StoredFile& file) {
   return bytes;
 }
 
+/// The bytes of a stored file, unpacked ahead when they were.
+std::string bytesOf(const StoredFile& file) {
+  const auto ahead = unpacking().find(&file);
+  if (ahead == unpacking().end()) return unpack(file);
+  std::future<std::string> bytes = std::move(ahead->second);
+  unpacking().erase(ahead);
+  return bytes.get();
+}
+
 }  // namespace
+
+void unpackAhead() {
+  for (const StoredFile& file : storedFiles()) {
+    if (file.size < UNPACKED_AHEAD) continue;
+    unpacking().emplace(&file, std::async(std::launch::async, unpack, std::cref(file)));
+  }
+}
 
 platform::PageFile servePage(std::string_view path) {
   if (path.ends_with('/')) path.remove_suffix(1);
   const std::string asked(path);
   for (const std::string& candidate : {asked, asked + ".html", asked + "/index.html", std::string("/index.html")}) {
-    if (const StoredFile* file = findStored(candidate)) return {unpack(*file), contentTypeOf(file->path)};
+    if (const StoredFile* file = findStored(candidate)) return {bytesOf(*file), contentTypeOf(file->path)};
   }
   fail("the program was built without its page");
 }

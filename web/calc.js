@@ -1,6 +1,7 @@
 // The few formulas that the page needs at once. They run in an instance of the calculation layer of the page's own,
 // so none of them exists a second time in JavaScript.
 import { loadLayer } from "./layer.js";
+import { api, hasWorker } from "./ui/api.js";
 
 /**
  * @typedef {object} Calc
@@ -12,12 +13,17 @@ import { loadLayer } from "./layer.js";
 /** @type {Promise<Calc> | undefined} */
 let loading;
 
+/** The worker's compiled module, so that this instance is not fetched and compiled a second time. */
+const workerCode = async () => (hasWorker() ? api("device/code").catch(() => undefined) : undefined);
+
 /** @returns {Promise<Calc>} */
 export function loadCalc() {
-  loading ??= loadLayer().then((layer) => ({
-    attemptKey: (entry) => layer.evaluate("attemptKey", entry),
-    validateSpec: (spec) => layer.evaluate("validateSpec", spec),
-    plank: (attempts) => layer.evaluate("plank", attempts),
-  }));
+  loading ??= workerCode()
+    .then(loadLayer)
+    .then((layer) => ({
+      attemptKey: (entry) => layer.evaluate("attemptKey", entry),
+      validateSpec: (spec) => layer.evaluate("validateSpec", spec),
+      plank: (attempts) => layer.evaluate("plank", attempts),
+    }));
   return loading;
 }

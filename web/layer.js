@@ -34,6 +34,17 @@ function utf8Of(text) {
 /** @param {string | null} text */
 const asAnswer = (text) => (text == null ? { status: NULL, body: "" } : { status: TEXT, body: text });
 
+const address = (/** @type {string} */ name) => new URL(`./wasm/${name}`, import.meta.url).href;
+
+/** Compiles the module while its bytes arrive; a server that does not call them application/wasm has them read whole. */
+async function compileFetched() {
+  try {
+    return await WebAssembly.compileStreaming(fetch(address("layer.wasm")));
+  } catch {
+    return WebAssembly.compile(await (await fetch(address("layer.wasm"))).arrayBuffer());
+  }
+}
+
 class Layer {
   #module;
   #lastId = 0;
@@ -42,15 +53,30 @@ class Layer {
   /** @type {Host} */
   #host = /** @type {any} */ (null);
 
-  static async load(binary) {
-    const layer = new Layer();
-    const address = (name) => new URL(`./wasm/${name}`, import.meta.url).href;
-    const [{ default: instantiate }, wasmBinary] = await Promise.all([
+  /** @param {WebAssembly.Module} compiled */
+  constructor(compiled) {
+    /** The compiled module, which another instance can be made from without compiling it again. */
+    this.compiled = compiled;
+  }
+
+  /** @param {BufferSource | WebAssembly.Module} [code] */
+  static async load(code) {
+    const [{ default: instantiate }, compiled] = await Promise.all([
       import(address("layer.js")),
-      binary ?? fetch(address("layer.wasm")).then((response) => response.arrayBuffer()),
+      code instanceof WebAssembly.Module ? code : code ? WebAssembly.compile(code) : compileFetched(),
     ]);
+    const layer = new Layer(compiled);
     const receive = (id, table, count) => layer.#receive(id, ...layer.#read(table, count));
-    layer.#module = await instantiate({ wasmBinary, receive });
+    // The module's glue hands its imports over here and waits for the instance; a failure reaches only `refused`.
+    /** @type {(reason: unknown) => void} */
+    let refuse = () => {};
+    const refused = new Promise((_, reject) => (refuse = reject));
+    /** @type {(imports: WebAssembly.Imports, accept: (instance: WebAssembly.Instance) => void) => object} */
+    const instantiateWasm = (imports, accept) => {
+      WebAssembly.instantiate(compiled, imports).then(accept, refuse);
+      return {};
+    };
+    layer.#module = await Promise.race([instantiate({ instantiateWasm, receive }), refused]);
     return layer;
   }
 
@@ -165,6 +191,7 @@ class Layer {
 
 /**
  * A new instance of the calculation layer.
- * @param {Uint8Array} [binary] the module's bytes, where they cannot be fetched
+ * @param {BufferSource | WebAssembly.Module} [code] the module's bytes where they cannot be fetched, or another
+ *   instance's `compiled`
  */
-export const loadLayer = (binary) => Layer.load(binary);
+export const loadLayer = (code) => Layer.load(code);

@@ -26,7 +26,8 @@ const browserFetch = (url, timeoutMs) =>
     throw new Error(`Нет связи с биржей: ${error.message}`);
   });
 
-const ready = loadLayer().then(async (layer) => {
+const loaded = loadLayer();
+const ready = loaded.then(async (layer) => {
   await layer.start({
     desktop,
     store: storeOver(desktop ? bridge.rpc : idbCommands()),
@@ -49,8 +50,11 @@ async function storageUse() {
 const textOf = (value) => (typeof value === "string" ? value : "");
 
 async function answer({ id, method, url, body }) {
+  // The page's own instance needs only the compiled module, not the store.
+  if (method === "GET" && url === "device/code") return (await loaded).compiled;
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return storageUse();
+  if (method === "GET" && url === "device/started") return true;
   return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
 }
 

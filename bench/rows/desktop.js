@@ -27,7 +27,32 @@ async function ping(app) {
   return measure(() => ask("ping"), { runs: 500, warmUps: 100 });
 }
 
-/** From starting the program to its window with the stages ready for work, each time on a new desktop and data folder. */
+const PATIENCE_MS = 30_000;
+
+/**
+ * In the page: waits until it is ready for work, clicks the first task of the home screen as a user would, and
+ * answers the time at which the frame with that task's first step has been painted.
+ */
+async function openFirstTask(patienceMs) {
+  const isReady = () => "ready" in document.body.dataset;
+  await new Promise((resolve, reject) => {
+    if (isReady()) return resolve(null);
+    const watch = new MutationObserver(() => isReady() && resolve(watch.disconnect()));
+    watch.observe(document.body, { attributeFilter: ["data-ready"] });
+    setTimeout(() => reject(new Error("the page never became ready")), patienceMs);
+  });
+  const task = document.querySelector("#scenario .task");
+  if (!task?.getClientRects().length) throw new Error("the home screen shows no task");
+  task.click();
+  await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+  if (!document.querySelector("#scenario .scn-steps [aria-current=step]")) throw new Error("the task did not open");
+  return performance.timeOrigin + performance.now();
+}
+
+/**
+ * From starting the program to its window on the screen with the first task answering a click, each time on a new
+ * desktop and data folder. The page is watched from its load on, so the wait for it to be ready counts no polling.
+ */
 async function startUp(runs) {
   const times = [];
   for (let run = 0; run < runs; run++) {
@@ -35,10 +60,9 @@ async function startUp(runs) {
     try {
       const started = Date.now();
       await desktop.launch();
-      const readyAt = await desktop.waitFor(
-        () => "ready" in document.body.dataset && performance.timeOrigin + performance.now(),
-      );
-      times.push(readyAt - started);
+      const answeredAt = await desktop.evaluate(openFirstTask, PATIENCE_MS);
+      if (!(await desktop.windows()).length) throw new Error("the window is not on the screen");
+      times.push(answeredAt - started);
     } finally {
       await desktop.close();
     }
@@ -46,8 +70,18 @@ async function startUp(runs) {
   return median(times);
 }
 
+/**
+ * 1.5 times the median of fifteen runs of this row on a developer's machine of 15 cores, some while it was quiet and
+ * some while other work kept it busier than its cores: 26.4 U in all, 22-26 U quiet (720-790 ms), 34-40 U busy.
+ */
+const START_TARGET_U = 40;
+
 export default async function* rows() {
-  yield { name: "from start to a window ready for work", ms: await startUp(5), targetU: null };
+  yield {
+    name: "from start to a window whose first task opens on a click",
+    ms: await startUp(5),
+    targetU: START_TARGET_U,
+  };
   const app = await startDesktop({ args: ["--tray"] });
   try {
     yield { name: "a ping through relay, socket and page", ms: await ping(app), targetU: 0.1 };

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { SITE_URL } from "../support/layer.js";
 import { layerFor } from "../support/layer-tests.js";
 
 const PAIRS = ["ETHBTC", "SOLBTC", "XRPBTC"];
@@ -43,4 +44,13 @@ test("a request that fits no route gets a message", async (t) => {
   }
   const deep = JSON.parse(`${'{"a":'.repeat(500)}1${"}".repeat(500)}`);
   await assert.rejects(layer.api("device/clear", deep), { message: "Запрос не удалось прочитать" });
+});
+
+test("the worker says when it has started, and hands over a compiled module that an instance computes with", async (t) => {
+  const layer = await layerFor(t);
+  const { loadLayer } = await import(new URL("layer.js", SITE_URL).href);
+  const own = await loadLayer(await layer.api("device/code"));
+  assert.ok(own.compiled instanceof WebAssembly.Module);
+  assert.equal(own.evaluate("plank", 0), 1.96);
+  assert.equal(await layer.api("device/started"), true);
 });

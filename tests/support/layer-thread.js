@@ -24,8 +24,9 @@ let memory;
 const { instantiate } = WebAssembly;
 WebAssembly.instantiate = async (...args) => {
   const result = await instantiate(...args);
-  // Node compiles modules of its own too, but from no bytes.
-  if (result.instance) memory = result.instance.exports.memory;
+  // Node instantiates modules of its own too.
+  const { exports } = result.instance ?? result;
+  if (exports.mv_start) memory = exports.memory;
   return result;
 };
 

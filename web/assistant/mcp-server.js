@@ -10,14 +10,15 @@ import { desktopCourse } from "./mcp-course.js";
  * @property {(text: string) => string} tr
  * @property {string} lang
  * @property {string} version
+ * @property {import("../ui/meta.js").Meta} [meta] the page's own, when it has one
  */
 
 /**
  * The assistant server, for local sessions and the remote line alike. Its texts follow the page's dictionary.
  * @param {ServerOptions} options
  */
-export async function buildMcpServer({ api, tr, lang, version }) {
-  const [meta, { plank }] = await Promise.all([api("api/meta"), loadCalc(), translationReady()]);
+export async function buildMcpServer({ api, tr, lang, version, meta: known }) {
+  const [meta, { plank }] = await Promise.all([known ?? api("api/meta"), loadCalc(), translationReady()]);
   const tools = createTools({ api, meta, course: desktopCourse(), plank, tr, lang, version });
   return {
     tools,

@@ -74,12 +74,22 @@ function startWorker() {
   worker.addEventListener("error", (event) => failWaiting(event.message));
 }
 
-/** Starts the worker and gives its meta payload; gives null, and leaves no worker, when it does not answer in time. */
+/**
+ * The layer's answer to "GET api/meta", which the build has stored beside the page: its catalogues take the layer
+ * longer to write out than all the rest of its start. The layer is asked when the file cannot be read.
+ */
+const storedMeta = () =>
+  fetch("meta.json")
+    .then((response) => response.json())
+    .catch(() => api("api/meta"));
+
+/** Starts the worker and gives the meta payload; gives null, and leaves no worker, when it does not start in time. */
 async function connectWorker() {
   const timer = setTimeout(() => failWaiting("нет ответа"), START_TIMEOUT_MS);
   try {
     startWorker();
-    return { ...(await api("api/meta")), codeChanged: false };
+    const [meta] = await Promise.all([storedMeta(), api("device/started")]);
+    return { ...meta, codeChanged: false };
   } catch (failure) {
     console.warn("calculation layer:", failure.message);
     worker?.terminate();
@@ -90,8 +100,14 @@ async function connectWorker() {
   }
 }
 
-/** Finds the calculation layer and gives its meta payload, or null when there is none to be had. */
-export const connect = async () => (await findLocalServer()) ?? connectWorker();
+/** @type {Promise<any> | undefined} */
+let connecting;
+
+/**
+ * Finds the calculation layer and gives its meta payload, or null when there is none to be had. The page asks as
+ * it begins to load (connect.js) and again once its interface is there; both get the one connection.
+ */
+export const connect = () => (connecting ??= findLocalServer().then((meta) => meta ?? connectWorker()));
 
 /**
  * For requests that supersede one another. Each call of the result begins a request and gives a test of whether

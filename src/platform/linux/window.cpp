@@ -47,11 +47,18 @@ void openOutside(WebKitNavigationAction* action) {
   }
 }
 
-void respond(WebKitURISchemeRequest* request, const PageFile& file) {
-  const OwnedBytes bytes(g_bytes_new(file.bytes.data(), file.bytes.size()));
+/// Hands the text over without copying it: the bytes object owns it from here on.
+OwnedBytes bytesOf(std::string&& text) {
+  auto* owned = new std::string(std::move(text));
+  const GDestroyNotify release = [](gpointer kept) { delete static_cast<std::string*>(kept); };
+  return OwnedBytes(g_bytes_new_with_free_func(owned->data(), owned->size(), release, owned));
+}
+
+void respond(WebKitURISchemeRequest* request, PageFile&& file) {
+  const auto size = static_cast<gint64>(file.bytes.size());
+  const OwnedBytes bytes = bytesOf(std::move(file.bytes));
   const Object<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
-  const Object<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(file.bytes.size())));
+  const Object<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));
   const std::string type(file.contentType);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", type.c_str());

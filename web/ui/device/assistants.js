@@ -14,7 +14,7 @@ async function serverOptions() {
   const build = await fetch("version.json")
     .then((response) => response.json())
     .catch(() => null);
-  return { api, tr: T, lang: language(), version: build?.version ?? "0" };
+  return { api, tr: T, lang: language(), version: build?.version ?? "0", meta: window.quarvelMeta };
 }
 
 export async function startLocalAssistants() {
