@@ -16,7 +16,7 @@ namespace {
 
 using Args = const Arguments&;
 
-Json objectOf(std::map<std::string, std::string> texts) {
+Json objectOf(std::map<std::string, std::string> texts) {  // NOLINT(performance-unnecessary-value-param): moved out
   Json object = Json::object();
   for (auto& [key, text] : texts) object[key] = std::move(text);
   return object;

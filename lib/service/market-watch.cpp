@@ -157,7 +157,7 @@ Task<Json> runCoins(Context context, Json body) {
   co_return co_await coinTable(host, body, [&](const std::string& symbol) { return factsOf(host, symbol, body, btc); });
 }
 
-Task<Json> runState(Context context, Json body) {
+Task<Json> runState(Context context, Json body) {  // NOLINT(performance-unnecessary-value-param): as handlers are
   return coinTable(context.host, body, [&host = context.host, options = wholeHistory(body)](const std::string& symbol) {
     return stateOf(host, symbol, options);
   });

@@ -117,7 +117,7 @@ class Deferred {
     outcome->wakeWaiter();
   }
 
-  void reject(std::exception_ptr error) const {
+  void reject(std::exception_ptr error) const {  // NOLINT(performance-unnecessary-value-param): moved below
     const auto outcome = outcome_;
     outcome->error = std::move(error);
     outcome->wakeWaiter();
