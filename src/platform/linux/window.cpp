@@ -151,6 +151,7 @@ struct Window::State {
     connect(window, "delete-event", &State::onCloseRequest, this);
   }
 
+  // NOLINTNEXTLINE(readability-make-member-function-const): it changes what the view shows
   void loadPage() { webkit_web_view_load_uri(view, (options.origin + "/index.html").c_str()); }
 
   PageFile answer(WebKitURISchemeRequest* request) {

@@ -73,7 +73,9 @@ TEST(SessionMerge, DependsNeitherOnOrderNorOnRepeats) {
     return records;
   };
   for (int round = 0; round < 100; ++round) {
-    const Json a = someRecords(), b = someRecords(), c = someRecords();
+    const Json a = someRecords();
+    const Json b = someRecords();
+    const Json c = someRecords();
     const Json merged = mergeSessions(a, b, now);
     ASSERT_EQ(mergeSessions(b, a, now), merged);
     ASSERT_EQ(mergeSessions(merged, a, now), merged);
