@@ -28,7 +28,7 @@ std::optional<std::string> LineReader::next() {
 }
 
 bool LineReader::readMore() {
-  std::array<char, 8192> chunk;
+  std::array<char, 8192> chunk{};
   const std::size_t size = ended_ ? 0 : stream_.read(chunk);
   buffer_.append(chunk.data(), size);
   ended_ = size == 0;

@@ -24,8 +24,8 @@ struct TradeFigures {
 };
 
 struct DatedTrade : Trade {
-  double from;
-  double to;
+  double from = 0;
+  double to = 0;
 };
 
 struct Neighbour : Variant {

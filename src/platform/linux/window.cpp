@@ -63,7 +63,7 @@ void respond(WebKitURISchemeRequest* request, const PageFile& file) {
 std::string bodyOf(WebKitURISchemeRequest* request) {
   const Object<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
   std::string body;
-  std::array<char, 65536> chunk;
+  std::array<char, 65536> chunk{};
   ErrorSlot error;
   while (stream) {
     const gssize size = g_input_stream_read(stream.get(), chunk.data(), chunk.size(), nullptr, error.out());
