@@ -16,7 +16,8 @@ namespace {
 
 using Args = const Arguments&;
 
-Json objectOf(std::map<std::string, std::string> texts) {  // NOLINT(performance-unnecessary-value-param): moved out
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the texts are moved into the object
+Json objectOf(std::map<std::string, std::string> texts) {
   Json object = Json::object();
   for (auto& [key, text] : texts) object[key] = std::move(text);
   return object;

@@ -157,7 +157,8 @@ Task<Json> runCoins(Context context, Json body) {
   co_return co_await coinTable(host, body, [&](const std::string& symbol) { return factsOf(host, symbol, body, btc); });
 }
 
-Task<Json> runState(Context context, Json body) {  // NOLINT(performance-unnecessary-value-param): as handlers are
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every handler takes its body by value
+Task<Json> runState(Context context, Json body) {
   return coinTable(context.host, body, [&host = context.host, options = wholeHistory(body)](const std::string& symbol) {
     return stateOf(host, symbol, options);
   });

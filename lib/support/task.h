@@ -120,7 +120,8 @@ class Deferred {
     outcome->wakeWaiter();
   }
 
-  void reject(std::exception_ptr error) const {  // NOLINT(performance-unnecessary-value-param): moved below
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the outcome, which the check misses here
+  void reject(std::exception_ptr error) const {
     const auto outcome = outcome_;
     outcome->error = std::move(error);
     outcome->wakeWaiter();
