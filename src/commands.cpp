@@ -16,6 +16,7 @@ namespace {
 
 using Args = const Arguments&;
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the texts are moved into the object
 Json objectOf(std::map<std::string, std::string> texts) {
   Json object = Json::object();
   for (auto& [key, text] : texts) object[key] = std::move(text);

@@ -71,9 +71,9 @@ void requireSigned(std::string_view message, std::string_view signature, const K
 
 std::string sha256Hex(std::string_view bytes) {
   startLibrary();
-  std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
+  std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
   crypto_hash_sha256(digest.data(), raw(bytes), bytes.size());
-  std::array<char, crypto_hash_sha256_BYTES * 2 + 1> digits;
+  std::array<char, crypto_hash_sha256_BYTES * 2 + 1> digits{};
   return sodium_bin2hex(digits.data(), digits.size(), digest.data(), digest.size());
 }
 

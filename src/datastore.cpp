@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isRecord(std::string_view key) { return key.ends_with(".json") && key.find('/') == key.npos; }
+bool isRecord(std::string_view key) { return key.ends_with(".json") && key.find('/') == std::string_view::npos; }
 
 bool isSmallCache(std::string_view key) {
   return key.ends_with(".json") && (key.starts_with("cache/funding_") || key.starts_with("cache/pairs_"));

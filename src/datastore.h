@@ -38,7 +38,7 @@ class StoreFolder {
  private:
   /// Tells a file that is still as this process wrote it from one that something else has touched.
   struct Stamp {
-    std::uintmax_t size;
+    std::uintmax_t size = 0;
     std::filesystem::file_time_type modified;
     bool operator==(const Stamp&) const = default;
   };

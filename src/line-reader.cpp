@@ -8,14 +8,14 @@ namespace mv::shell {
 
 std::optional<std::string> LineReader::next() {
   std::size_t end = buffer_.find('\n');
-  while (end == buffer_.npos && buffer_.size() <= maxLineBytes_) {
+  while (end == std::string::npos && buffer_.size() <= maxLineBytes_) {
     const std::size_t searched = buffer_.size();
     if (!readMore()) break;
     end = buffer_.find('\n', searched);
   }
   if (buffer_.empty()) return std::nullopt;
 
-  const bool terminated = end != buffer_.npos;
+  const bool terminated = end != std::string::npos;
   std::string line = buffer_.substr(0, end);
   if (line.size() > maxLineBytes_ || !isValidUtf8(line)) {
     ended_ = true;
@@ -28,7 +28,7 @@ std::optional<std::string> LineReader::next() {
 }
 
 bool LineReader::readMore() {
-  std::array<char, 8192> chunk;
+  std::array<char, 8192> chunk{};
   const std::size_t size = ended_ ? 0 : stream_.read(chunk);
   buffer_.append(chunk.data(), size);
   ended_ = size == 0;

@@ -25,6 +25,8 @@ class Mcp {
   using Emit = std::function<void(std::string_view event, const Json& payload)>;
 
   Mcp(std::string pipeName, Emit emit) : pipeName_(std::move(pipeName)), emit_(std::move(emit)) {}
+  Mcp(const Mcp&) = delete;
+  Mcp& operator=(const Mcp&) = delete;
   ~Mcp();
 
   /// Opens the pipe, once the page listens. Later calls, after a reload of the page, change nothing.

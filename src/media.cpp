@@ -87,7 +87,8 @@ void Media::remove(const std::string& name) {
 }
 
 std::optional<Path> Media::fileInScope(const Path& path) const {
-  std::error_code noFolder, noFile;
+  std::error_code noFolder;
+  std::error_code noFile;
   const Path scope = fs::canonical(folder_, noFolder);
   const Path file = fs::canonical(path, noFile);
   if (noFolder || noFile || !isRegularFile(file)) return std::nullopt;

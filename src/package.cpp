@@ -45,7 +45,7 @@ std::string unzipProgram(std::string_view package) {
   if (!file || entry.size > MAX_PACKAGE_BYTES) failNoExecutable();
   std::string bytes(entry.size, '\0');
   // The library checks an entry's checksum only when a read meets its end.
-  char beyond;
+  char beyond = 0;
   if (zip_fread(file.get(), bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size()) ||
       zip_fread(file.get(), &beyond, 1) != 0) {
     failNoExecutable();

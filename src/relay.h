@@ -31,6 +31,8 @@ struct ProgramLink {
 class Relay {
  public:
   Relay(platform::Stream& client, ProgramLink link) : client_(client), link_(std::move(link)) {}
+  Relay(const Relay&) = delete;
+  Relay& operator=(const Relay&) = delete;
   ~Relay() { disconnect(); }
 
   /// Returns when the client's input ends.

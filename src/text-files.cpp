@@ -35,7 +35,8 @@ bool isRegularFile(const Path& path) {
 
 bool isPlainName(std::string_view name) {
   constexpr std::string_view ALLOWED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
-  return !name.empty() && name.find_first_not_of(ALLOWED) == name.npos && name.find("..") == name.npos;
+  return !name.empty() && name.find_first_not_of(ALLOWED) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
 }
 
 void replaceFile(const Path& file, const Path& temporary, std::string_view bytes,

@@ -53,7 +53,7 @@ bool isRfc3339(const std::string& given) {
   constexpr std::string_view DATE_AND_TIME = "0000-00-00T00:00:00";
   const std::string text = toUpperAscii(given);
   const std::string_view start = std::string_view(text).substr(0, DATE_AND_TIME.size());
-  const bool hasZone = text.ends_with('Z') || text.find_first_of("+-", DATE_AND_TIME.size()) != text.npos;
+  const bool hasZone = text.ends_with('Z') || text.find_first_of("+-", DATE_AND_TIME.size()) != std::string::npos;
   return hasShape(start, DATE_AND_TIME) && hasZone && parseIsoTime(text).has_value();
 }
 

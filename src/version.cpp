@@ -10,11 +10,11 @@ namespace {
 
 using Identifiers = std::vector<std::string>;
 
-bool isNumeric(std::string_view id) { return id.find_first_not_of("0123456789") == id.npos; }
+bool isNumeric(std::string_view id) { return id.find_first_not_of("0123456789") == std::string_view::npos; }
 
 bool isIdentifier(std::string_view id) {
   constexpr std::string_view ALLOWED = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-";
-  return !id.empty() && id.find_first_not_of(ALLOWED) == id.npos;
+  return !id.empty() && id.find_first_not_of(ALLOWED) == std::string_view::npos;
 }
 
 bool isOrderable(std::string_view id) { return isIdentifier(id) && !(isNumeric(id) && id.size() > 1 && id[0] == '0'); }
@@ -29,7 +29,7 @@ Identifiers dotted(std::string_view text) {
 /// Cuts off and answers what follows the first `mark`.
 Identifiers takeSuffix(std::string_view& text, char mark) {
   const std::size_t at = text.find(mark);
-  if (at == text.npos) return {};
+  if (at == std::string_view::npos) return {};
   Identifiers suffix = dotted(text.substr(at + 1));
   text = text.substr(0, at);
   return suffix;

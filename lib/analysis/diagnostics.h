@@ -24,8 +24,8 @@ struct TradeFigures {
 };
 
 struct DatedTrade : Trade {
-  double from;
-  double to;
+  double from = 0;
+  double to = 0;
 };
 
 struct Neighbour : Variant {
@@ -120,7 +120,7 @@ FullAnalysis diagnose(const Subject& subject, const Strategy& strategy, std::spa
                       const Elsewhere& elsewhere = {});
 
 /// The analysis in plain words.
-std::vector<std::string> strengthsOf(const FullAnalysis& analysis);
-std::vector<std::string> weaknessesOf(const FullAnalysis& analysis);
+std::vector<std::string> strengthsOf(const FullAnalysis&);
+std::vector<std::string> weaknessesOf(const FullAnalysis&);
 
 }  // namespace mv

@@ -64,12 +64,12 @@ Bootstrap bootstrapTotals(std::span<const double> returns, Mulberry32& rnd, doub
 struct MonteCarlo {
   enum class Verdict { Skill, Weak, Luck };
 
-  std::size_t trades;
-  std::size_t runs;
-  Verdict verdict;
+  std::size_t trades = 0;
+  std::size_t runs = 0;
+  Verdict verdict{};
   std::optional<RandomEntries> random;  ///< absent when the idea leaves no room to move its trades
-  Permutation permutation;
-  Bootstrap bootstrap;
+  Permutation permutation{};
+  Bootstrap bootstrap{};
 };
 
 struct TooFewTrades {

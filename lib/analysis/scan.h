@@ -19,9 +19,9 @@ struct LastYear {
 
 struct ScanScore {
   Params params;
-  TestStats stats;  ///< as of a single attempt: significance is judged against the bar of the whole scan
-  bool weights;     ///< a constant share, which counts as always in the market
-  bool ruined;
+  TestStats stats;       ///< as of a single attempt: significance is judged against the bar of the whole scan
+  bool weights = false;  ///< a constant share, which counts as always in the market
+  bool ruined = false;
   std::optional<LastYear> year;  ///< absent with less than a year of history
 };
 

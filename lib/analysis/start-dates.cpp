@@ -15,7 +15,7 @@ int halfYearOf(const Candle& bar) {
 
 /// What each benchmark makes of a unit of the pair's currency put in at the open of candle `k`, in that currency.
 struct BenchmarkGrowth {
-  double coin;
+  double coin = 0;
   std::optional<double> btc;
   std::optional<double> cash;
 };

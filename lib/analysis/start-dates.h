@@ -11,14 +11,14 @@ namespace mv {
 
 /// Totals from one start to the end, in the report currency. A benchmark without prices at that start is absent.
 struct StartRow {
-  double t;
-  double years;
-  double strategy;
-  double coin;
+  double t = 0;
+  double years = 0;
+  double strategy = 0;
+  double coin = 0;
   std::optional<double> btc;
   std::optional<double> cash;
   std::optional<bool> beat;  ///< the chosen benchmark
-  bool liquidated;
+  bool liquidated = false;
 };
 
 struct StartDates {

@@ -14,9 +14,9 @@ namespace mv {
 inline constexpr double HOLDOUT_SHARE = 0.7;
 
 struct Holdout {
-  double from;
-  double cut;  ///< the time of the first checking candle
-  double to;
+  double from = 0;
+  double cut = 0;  ///< the time of the first checking candle
+  double to = 0;
   TestStats learn;
   TestStats check;
   std::optional<std::string> seenText;
@@ -39,17 +39,17 @@ WfWindows checkWf(double isYears, double oosMonths);
 
 /// Learning on candles [isStart, oosStart), then trading [oosStart, oosEnd) with what was learnt.
 struct WfWindow {
-  std::size_t isStart;
-  std::size_t oosStart;
-  std::size_t oosEnd;
-  double isFrom;
-  double oosFrom;
-  double oosTo;
+  std::size_t isStart = 0;
+  std::size_t oosStart = 0;
+  std::size_t oosEnd = 0;
+  double isFrom = 0;
+  double oosFrom = 0;
+  double oosTo = 0;
   Variant chosen;
-  double isTotal;
-  double isExcess;  ///< over the benchmark, a year
-  double oosTotal;
-  double oosRefTotal;
+  double isTotal = 0;
+  double isExcess = 0;  ///< over the benchmark, a year
+  double oosTotal = 0;
+  double oosRefTotal = 0;
 };
 
 struct WalkForward {

@@ -53,9 +53,9 @@ class GridBook {
   static constexpr int kNever = -1;
 
   struct Cell {
-    double lo;
-    double hi;
-    int dir;         ///< +1 buys at `lo` and sells at `hi`, -1 the reverse, 0 never trades
+    double lo = 0;
+    double hi = 0;
+    int dir = 0;     ///< +1 buys at `lo` and sells at `hi`, -1 the reverse, 0 never trades
     double qty = 0;  ///< 0 while the cell is empty
     double entry = 0;
     int openedIn = kNever;   ///< the candle in which its limit order last opened it

@@ -129,6 +129,7 @@ GridBounds gridBounds(double startPrice, const GridParams& params) {
 std::vector<double> gridLevels(double lower, double upper, int count, Spacing spacing) {
   const double ratio = std::pow(upper / lower, 1.0 / (count - 1));
   std::vector<double> levels;
+  levels.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     levels.push_back(spacing == Spacing::arith ? lower + (upper - lower) * i / (count - 1)
                                                : lower * std::pow(ratio, i));

@@ -58,10 +58,10 @@ std::vector<double> gridLevels(double lower, double upper, int count, Spacing sp
 
 /// One fill. Only a market fill and a liquidation have a reason.
 struct GridEvent {
-  double t;
-  OrderSide side;
-  double px;
-  double qty;
+  double t = 0;
+  OrderSide side{};
+  double px = 0;
+  double qty = 0;
   std::optional<double> profit;  ///< of the round that this fill completes
   std::string_view why;
 };

@@ -41,10 +41,10 @@ Regime regimeOf(CandleSpan bars);
 double holdTotal(CandleSpan bars, const Costs& costs = {});
 
 struct RegimeWindow {
-  double from;
-  double to;
-  Regime regime;
-  double change;
+  double from = 0;
+  double to = 0;
+  Regime regime{};
+  double change = 0;
   std::array<std::optional<double>, BOTS.size()> totals;  ///< carry has none without a perpetual and its funding
 
   std::optional<double> total(Bot bot) const { return totals[static_cast<size_t>(bot)]; }

@@ -144,7 +144,7 @@ class SignalRun {
         stake_ = stake;
       } else {
         const std::size_t due = entryFallsDue(i);
-        while (i < due) book(cashBar_);
+        while (i < due) book(cashBar_);  // NOLINT(bugprone-infinite-loop): book() steps i
       }
       if (i < bars_.size()) book(position_ ? stepHeld(i) : stepFlat(i));
     }

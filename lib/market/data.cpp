@@ -18,6 +18,7 @@ const CandleSize& candleSize(std::string_view tf) {
     if (size.tf == tf) return size;
   }
   std::vector<std::string_view> names;
+  names.reserve(STEP_SEC.size());
   for (const CandleSize& size : STEP_SEC) names.push_back(size.tf);
   fail("Допустимые периоды свечи: {0}", join(names, ", "));
 }

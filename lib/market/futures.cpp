@@ -37,8 +37,10 @@ const Json& rowNamed(const Json& list, std::string_view key, std::string_view na
 /// Asks for all the paths at once; the answers come in their order.
 Task<std::vector<Json>> readAll(Host& host, std::string_view server, std::vector<std::string> paths) {
   std::vector<Task<Json>> reads;
+  reads.reserve(paths.size());
   for (const std::string& path : paths) reads.push_back(getJson(host, exchangeUrl(server, path)));
   std::vector<Json> answers;
+  answers.reserve(reads.size());
   for (Task<Json>& read : reads) answers.push_back(co_await read);
   co_return answers;
 }

@@ -37,7 +37,7 @@ Json trendOf(CandleSpan bars, std::span<const Spell> all, double average) {
     if (spell.above == now.above) past.push_back(static_cast<double>(spell.length));
   }
   const auto age = static_cast<double>(now.length);
-  const double reached = countOf(past, [&](double length) { return length >= age; });
+  const auto reached = static_cast<double>(countOf(past, [&](double length) { return length >= age; }));
   return {{"above", now.above},
           {"age", now.length},
           {"gapPct", bars.back().c / average - 1},
@@ -45,7 +45,7 @@ Json trendOf(CandleSpan bars, std::span<const Spell> all, double average) {
           {"pastCount", past.size()},
           {"pastMedian", medianOf(past)},
           {"reached", reached},
-          {"longer", ratio(countOf(past, [&](double length) { return length > age; }), reached)},
+          {"longer", ratio(static_cast<double>(countOf(past, [&](double length) { return length > age; })), reached)},
           {"switchesYear", countOf(all, [&](const Spell& spell) { return spell.start + kYearDays >= bars.size(); })}};
 }
 
@@ -66,7 +66,8 @@ Json forwardOf(Numbers closes, Sides above, size_t horizon) {
     if (above[i] == above.back()) same.push_back(all.back());
   }
   const auto upShare = [](Numbers returns) {
-    return ratio(countOf(returns, [](double r) { return r > 0; }), static_cast<double>(returns.size()));
+    return ratio(static_cast<double>(countOf(returns, [](double r) { return r > 0; })),
+                 static_cast<double>(returns.size()));
   };
   return {{"horizon", horizon},      {"upSame", upShare(same)},
           {"upAll", upShare(all)},   {"medSame", medianOf(same)},
@@ -99,8 +100,8 @@ std::vector<double> bandWidth(Numbers closes, size_t n) {
 
 double percentileRank(Numbers history, double x) {
   if (std::isnan(x)) return kNaN;
-  return ratio(countOf(history, [&](double past) { return past < x; }),
-               countOf(history, [](double past) { return !std::isnan(past); }));
+  return ratio(static_cast<double>(countOf(history, [&](double past) { return past < x; })),
+               static_cast<double>(countOf(history, [](double past) { return !std::isnan(past); })));
 }
 
 std::vector<Spell> spells(Sides above) {

@@ -9,7 +9,10 @@
 namespace mv {
 namespace {
 
-Json valueOr(const Json& value, Json fallback) { return truthy(value) ? value : std::move(fallback); }
+Json valueOr(const Json& value, Json fallback) {
+  if (truthy(value)) return value;
+  return fallback;
+}
 
 Json stamped(const Json& entry, const std::string& time) {
   Json stored = withMembers({{"time", time}}, entry);

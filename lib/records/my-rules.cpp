@@ -29,7 +29,7 @@ bool isBroken(const Json& record) {
 }
 
 std::string checkedName(const Json& given) {
-  const std::string name(trim(isNullish(given) ? "" : toText(given)));
+  std::string name(trim(isNullish(given) ? "" : toText(given)));
   if (name.empty() || utf16Length(name) > kMaxNameLength) fail("Название: от 1 до 60 символов");
   return name;
 }

@@ -57,6 +57,7 @@ std::string sessionCsv(const SessionStatus& status) {
   std::string csv(kByteOrderMark);
   const auto addRow = [&](auto cellOf) {
     std::vector<std::string> cells;
+    cells.reserve(columns.size());
     for (const Column& column : columns) cells.push_back(inQuotesIfNeeded(cellOf(column)));
     csv += join(cells, ",") + "\r\n";
   };

@@ -52,6 +52,7 @@ std::string timeOf(const Json& record) { return textOr(member(record, "time"), "
 
 Json sortedByTime(std::vector<Json> records) {
   std::vector<std::pair<std::string, Json*>> order;
+  order.reserve(records.size());
   for (Json& record : records) order.emplace_back(timeOf(record), &record);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return lessByCodeUnits(a.first, b.first); });

@@ -23,9 +23,9 @@ Json botEntryOf(const PreparedCheck& check, Side side = Side::Long, double lever
 
 struct Outcome {
   std::optional<double> toT;  ///< the last candle's time
-  double tExcess;
-  double strategyTotal;
-  double holdTotal;
+  double tExcess = 0;
+  double strategyTotal = 0;
+  double holdTotal = 0;
 };
 
 /// The entry with its results, rounded as the journal holds them.

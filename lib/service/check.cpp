@@ -76,6 +76,6 @@ Task<Json> checkIdea(Context context, Json request, Recording recording) {
   co_return answer;
 }
 
-Task<Json> runTest(Context context, Json body) { return checkIdea(context, std::move(body), Recording::on); }
+Task<Json> runTest(Context context, Json body) { return checkIdea(std::move(context), std::move(body), Recording::on); }
 
 }  // namespace mv

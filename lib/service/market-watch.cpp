@@ -157,6 +157,7 @@ Task<Json> runCoins(Context context, Json body) {
   co_return co_await coinTable(host, body, [&](const std::string& symbol) { return factsOf(host, symbol, body, btc); });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every handler takes its body by value
 Task<Json> runState(Context context, Json body) {
   return coinTable(context.host, body, [&host = context.host, options = wholeHistory(body)](const std::string& symbol) {
     return stateOf(host, symbol, options);

@@ -45,10 +45,10 @@ void checkReplayable(const Json& entry) {
 
 Task<Json> recompute(Context context, Json request) {
   request["cacheOnly"] = true;
-  if (!isStrategy(request, "grid")) return checkIdea(context, std::move(request), Recording::off);
+  if (!isStrategy(request, "grid")) return checkIdea(std::move(context), std::move(request), Recording::off);
   request["grid"] = Json(member(request, "params"));
   request.erase("params");
-  return checkGridBot(context, std::move(request), Recording::off);
+  return checkGridBot(std::move(context), std::move(request), Recording::off);
 }
 
 bool sameHistory(const Json& entry, const Json& result) {

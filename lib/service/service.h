@@ -16,6 +16,7 @@ class Service {
   explicit Service(Host& host);
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
+  ~Service() = default;
 
   /// Answers once the request's writes have reached the store, so that closing the window then loses nothing.
   Task<Json> call(std::string method, std::string url, Json body = Json::object(), Progress progress = {});

@@ -71,7 +71,7 @@ class Writer {
     constexpr std::string_view kShort = "\"\\\b\f\n\r\t";
     constexpr std::string_view kLetters = "\"\\bfnrt";
     constexpr std::string_view kHex = "0123456789abcdef";
-    const auto code = static_cast<size_t>(c);
+    const auto code = static_cast<unsigned char>(c);
     if (const size_t index = kShort.find(c); index != std::string_view::npos) {
       out_ += {'\\', kLetters[index]};
     } else {

@@ -82,8 +82,11 @@ class [[nodiscard]] Task {
   };
 
   explicit Task(std::shared_ptr<detail::Outcome<T>> outcome) : outcome_(std::move(outcome)) {}
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
   Task(Task&&) noexcept = default;
   Task& operator=(Task&&) noexcept = default;
+  ~Task() = default;
 
   bool done() const noexcept { return outcome_->value || outcome_->error; }
 
@@ -117,6 +120,7 @@ class Deferred {
     outcome->wakeWaiter();
   }
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the outcome, which the check misses here
   void reject(std::exception_ptr error) const {
     const auto outcome = outcome_;
     outcome->error = std::move(error);

@@ -49,7 +49,7 @@ Task<std::optional<std::string>> Drive::find(std::string name) {
   co_return id.empty() ? std::nullopt : std::optional(id);
 }
 
-Task<std::optional<std::string>> Drive::read(std::string id) {
+Task<std::optional<std::string>> Drive::read(const std::string& id) {
   return send({.url = driveUrl(fill("/drive/v3/files/{0}?alt=media", encodeURIComponent(id)))});
 }
 

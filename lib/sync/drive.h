@@ -20,7 +20,7 @@ class Drive {
   /// The id of the oldest file of that name: where two devices made one each, all go on with the same.
   Task<std::optional<std::string>> find(std::string name);
   /// Nothing when the file does not exist.
-  Task<std::optional<std::string>> read(std::string id);
+  Task<std::optional<std::string>> read(const std::string& id);
   /// Returns the new file's id.
   Task<std::string> create(std::string name, std::string text);
   /// False when the file does not exist.

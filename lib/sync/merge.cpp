@@ -23,6 +23,7 @@ Json settled(Json records) {
   std::sort(byText.begin(), byText.end(),
             [](const auto& a, const auto& b) { return lessByCodeUnits(a.first, b.first); });
   std::vector<Json> ordered;
+  ordered.reserve(byText.size());
   for (const auto& entry : byText) ordered.push_back(std::move(*entry.second));
   return sortedByTime(std::move(ordered));
 }

@@ -9,7 +9,7 @@ namespace mv {
 namespace {
 
 CloudCode failureOf(const HttpResponse& response, const Json& answer) {
-  const auto named = std::find(kCloudCodes.begin(), kCloudCodes.end(), toText(member(answer, "code")));
+  const auto* const named = std::find(kCloudCodes.begin(), kCloudCodes.end(), toText(member(answer, "code")));
   const auto code = named == kCloudCodes.end() ? CloudCode::error : static_cast<CloudCode>(named - kCloudCodes.begin());
   return code != CloudCode::cloudOff && isBusy(response) ? CloudCode::offline : code;
 }

@@ -12,6 +12,8 @@ class Application {
  public:
   /// Throws when there is no desktop to connect to.
   Application(const std::string& identifier, const std::string& name);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
   ~Application();
 
   /// False when the program already runs for this user.

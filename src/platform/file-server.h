@@ -22,6 +22,8 @@ class FileServer {
   using Resolver = std::function<std::optional<ServedFile>(const std::string& path)>;
 
   FileServer(std::string pageOrigin, Resolver resolve);
+  FileServer(const FileServer&) = delete;
+  FileServer& operator=(const FileServer&) = delete;
   ~FileServer();
 
   /// A file's address is this text followed by its percent-encoded path.

@@ -26,6 +26,8 @@ struct TrayOptions {
 class TrayIcon {
  public:
   explicit TrayIcon(TrayOptions options);
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
   ~TrayIcon();
 
   /// Whether some tray shows the icon at this moment.

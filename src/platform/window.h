@@ -49,6 +49,8 @@ struct WindowOptions {
 class Window {
  public:
   explicit Window(WindowOptions options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
   ~Window();
 
   /// Shows, unminimizes and focuses the window.

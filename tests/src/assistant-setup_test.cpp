@@ -53,7 +53,8 @@ TEST_F(ClientConfig, WritesThroughALinkEvenToAnEmptyFile) {
 }
 
 TEST(InstallLink, StartsExactlyWithOneOfThreePrefixes) {
-  const std::string cursor(config::addresses::cursorLinks), sync(config::addresses::sync);
+  const std::string cursor(config::addresses::cursorLinks);
+  const std::string sync(config::addresses::sync);
   for (const std::string& url :
        {std::string("vscode:mcp/install?"), cursor + "/mcp/install?name=a", sync + "/cloud/google/start?t=1"}) {
     EXPECT_TRUE(installLinkAllowed(url)) << url;

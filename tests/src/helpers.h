@@ -26,6 +26,7 @@ class TempFolder {
     path_ = ::mkdtemp(pattern.data());
   }
   TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder() { fs::remove_all(path_); }
 
   const fs::path& path() const { return path_; }

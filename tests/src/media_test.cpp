@@ -52,8 +52,10 @@ TEST_F(MediaCache, SavesRemovesAndKeepsTheIndexInStepWithTheDisk) {
 }
 
 TEST_F(MediaCache, SavesAtTheSameTimeLoseNoEntry) {
+  constexpr int kSaves = 8;
   std::vector<std::jthread> saves;
-  for (int i = 0; i < 8; ++i) saves.emplace_back([this, i] { media.fetch(fill("m{0}.mp4", i), SHA_OF_ABC); });
+  saves.reserve(kSaves);
+  for (int i = 0; i < kSaves; ++i) saves.emplace_back([this, i] { media.fetch(fill("m{0}.mp4", i), SHA_OF_ABC); });
   saves.clear();
   EXPECT_EQ(media.index().size(), 8u);
 }

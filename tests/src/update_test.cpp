@@ -34,7 +34,7 @@ TEST(Version, FollowsTheSemanticOrder) {
 std::string outcomeOf(int status, const std::string& record) {
   const Updater updater{"https://feed.example", "", "0.5.8", "linux-x86_64", answering(status, record)};
   std::optional<Release> release;
-  const std::string failure = failureOf([&] { release = updater.check(); });
+  std::string failure = failureOf([&] { release = updater.check(); });
   if (!failure.empty()) return failure;
   return release ? release->version + " " + release->notes.value_or("null") + " " + release->url : "none";
 }

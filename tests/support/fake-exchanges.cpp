@@ -90,7 +90,8 @@ HttpResponse FakeExchanges::answer(const std::string& url) const {
 
   const double limit = parseNumber(queryValue(url, "limit"));
   std::vector<std::string> rows;
-  for (auto bar = series->second.rbegin(); bar != series->second.rend() && std::ssize(rows) < limit; ++bar) {
+  for (auto bar = series->second.rbegin(); bar != series->second.rend() && static_cast<double>(rows.size()) < limit;
+       ++bar) {
     if (bar->t * 1000 > std::min(ask.newestMs, host_.nowMs())) continue;
     rows.push_back(rowOf(*bar, url.find("-SWAP") != std::string::npos));
   }

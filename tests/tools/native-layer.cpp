@@ -8,7 +8,7 @@
 
 using namespace mv;
 
-int main() {
+int main() {  // NOLINT(bugprone-exception-escape): a bad input ends the tool with the error's text
   const Json given = test::json(std::string(std::istreambuf_iterator<char>(std::cin), {}));
   test::FakeHost host;
   host.setNow(toNumber(member(given, "now")));

@@ -2,6 +2,7 @@
 
 // The order of the program's lists. A new idea is a file in this folder and a line at the end.
 // clang-format off
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): one list, expanded into the declarations and the table
 #define EACH_IDEA(IDEA) \
   IDEA(smaTrend) \
   IDEA(smaCross) \
@@ -48,12 +49,12 @@
 namespace mv {
 
 namespace ideas {
-#define DECLARE(name) Idea name();
+#define DECLARE(name) Idea name();  // NOLINT(cppcoreguidelines-macro-usage): see EACH_IDEA
 EACH_IDEA(DECLARE)
 }  // namespace ideas
 
 std::span<const Idea> allIdeas() {
-#define MAKE(name) ideas::name(),
+#define MAKE(name) ideas::name(),  // NOLINT(cppcoreguidelines-macro-usage): see EACH_IDEA
   static const Idea IDEAS[] = {EACH_IDEA(MAKE)};
   return IDEAS;
 }

@@ -14,7 +14,7 @@ namespace mv::platform {
 namespace {
 
 std::string secretPrefix() {
-  std::array<guchar, 32> bytes;
+  std::array<guchar, 32> bytes{};
   checked(::getrandom(bytes.data(), bytes.size(), 0));
   const OwnedText digits(g_compute_checksum_for_data(G_CHECKSUM_SHA256, bytes.data(), bytes.size()));
   return std::string("/") + digits.get() + "/";

@@ -30,7 +30,7 @@ std::string readFile(const Path& file) {
   checked(::fstat(source.get(), &status));
   std::string bytes;
   if (S_ISREG(status.st_mode)) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  std::array<char, 65536> chunk;
+  std::array<char, 65536> chunk{};
   while (const auto size = checked(uninterrupted([&] { return ::read(source.get(), chunk.data(), chunk.size()); }))) {
     bytes.append(chunk.data(), static_cast<std::size_t>(size));
   }

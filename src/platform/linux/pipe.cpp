@@ -75,6 +75,8 @@ class SocketListener final : public PipeListener {
     checked(::chmod(address_.path(), S_IRUSR | S_IWUSR));
     checked(::listen(socket_.get(), SOMAXCONN));
   }
+  SocketListener(const SocketListener&) = delete;
+  SocketListener& operator=(const SocketListener&) = delete;
   ~SocketListener() override { ::unlink(address_.path()); }
 
   std::unique_ptr<Stream> accept() override {

@@ -38,7 +38,7 @@ GVariant* pixmapOf(GdkPixbuf* picture, int side) {
   const Object<GdkPixbuf> rgba(gdk_pixbuf_add_alpha(scaled.get(), FALSE, 0, 0, 0));
   std::vector<guint8> argb;
   for (int y = 0; y < side; ++y) {
-    const guint8* pixel = gdk_pixbuf_read_pixels(rgba.get()) + y * gdk_pixbuf_get_rowstride(rgba.get());
+    const guint8* pixel = gdk_pixbuf_read_pixels(rgba.get()) + std::ptrdiff_t{y} * gdk_pixbuf_get_rowstride(rgba.get());
     for (int x = 0; x < side; ++x, pixel += 4) argb.insert(argb.end(), {pixel[3], pixel[0], pixel[1], pixel[2]});
   }
   GVariant* bytes = g_variant_new_fixed_array(G_VARIANT_TYPE_BYTE, argb.data(), argb.size(), 1);

@@ -70,7 +70,7 @@ void respond(WebKitURISchemeRequest* request, PageFile&& file) {
 std::string bodyOf(WebKitURISchemeRequest* request) {
   const Object<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
   std::string body;
-  std::array<char, 65536> chunk;
+  std::array<char, 65536> chunk{};
   ErrorSlot error;
   while (stream) {
     const gssize size = g_input_stream_read(stream.get(), chunk.data(), chunk.size(), nullptr, error.out());
@@ -158,6 +158,7 @@ struct Window::State {
     connect(window, "delete-event", &State::onCloseRequest, this);
   }
 
+  // NOLINTNEXTLINE(readability-make-member-function-const): it changes what the view shows
   void loadPage() { webkit_web_view_load_uri(view, (options.origin + "/index.html").c_str()); }
 
   PageFile answer(WebKitURISchemeRequest* request) {

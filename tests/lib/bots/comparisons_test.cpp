@@ -11,7 +11,7 @@ namespace {
 constexpr int kFourHours = 14400;
 
 TEST(RegimeWindows, AreWholeAndAGapCostsOnlyItsOwnWindow) {
-  Candles bars = flatBars(400 * 6, 100, kFourHours);
+  Candles bars = flatBars(size_t{400} * 6, 100, kFourHours);
   ASSERT_EQ(windows(bars).size(), 4U);
   for (const CandleSpan window : windows(bars)) EXPECT_EQ(window.size(), 540U);
   bars.erase(bars.begin() + 1079);
@@ -27,7 +27,7 @@ TEST(Regime, NeedsMoreThanAFifth) {
 }
 
 TEST(BotsByRegime, RunsCarryOnlyWhereItsDataCoverTheWindow) {
-  const Candles spot = flatBars(4 * 540, 100, kFourHours);
+  const Candles spot = flatBars(size_t{4} * 540, 100, kFourHours);
   const CandleSpan perp = CandleSpan(spot).first(4 * 540 - 55);
   const Funding funding = {{kDaySec, 0}};
   const auto rows = botsByRegime(spot, perp, funding, {.ppy = 2190});
@@ -71,7 +71,7 @@ TEST(CompareVariants, RerunsEverythingFromThePeakWithWarmAverages) {
   EXPECT_EQ(early.whole.calmer[2][1].metrics.trades, 27U);
   EXPECT_FALSE(crashAt(1480).fromPeak);
 
-  bars.resize(3 * 365);
+  bars.resize(size_t{3} * 365);
   EXPECT_EQ(errorOf([&] { compareVariants(bars); }), "Нужно не меньше 3 лет истории");
 }
 

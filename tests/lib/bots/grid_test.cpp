@@ -147,7 +147,10 @@ TEST(PerpetualGrid, PaysFundingOnTheWorseOfItsOpeningAndClosingPosition) {
 /// Books the reported fills anew, as an auditor would, and checks each against the prices that its candle saw.
 void audit(CandleSpan bars, const GridResult& run, const Costs& costs) {
   const double feeRate = run.params.perp ? run.params.perpFeePct / 100 : costs.fee();
-  double cash = 1 + run.funding, coins = 0, fees = 0, profit = 0;
+  double cash = 1 + run.funding;
+  double coins = 0;
+  double fees = 0;
+  double profit = 0;
   size_t i = 0;
   for (const GridEvent& event : run.events) {
     while (bars[i].t < event.t) ++i;
@@ -182,7 +185,9 @@ TEST(Grid, ItsFillsAddUpToItsResult) {
       R"({"market":"perp","leverage":3,"direction":"short","trailing":true,"stopPx":150})",
       R"({"market":"perp","leverage":9,"direction":"neutral","intrabar":"one","levels":40})",
   };
-  size_t rounds = 0, liquidations = 0, shifts = 0;
+  size_t rounds = 0;
+  size_t liquidations = 0;
+  size_t shifts = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const Candles bars = randomWalk({.count = 400, .seed = seed});
     for (const char* given : settings) {

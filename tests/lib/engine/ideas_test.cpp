@@ -46,15 +46,16 @@ TEST(Ideas, NeverLookAhead) {
       trades += whole.trades;
 
       const size_t cut = bars.size() * 3 / 4;
-      const Candles shortened(bars.begin(), bars.begin() + cut);
+      const auto cutAt = static_cast<std::ptrdiff_t>(cut);
+      const Candles shortened(bars.begin(), bars.begin() + cutAt);
       Candles altered = bars;
-      std::reverse(altered.begin() + cut, altered.end());
+      std::reverse(altered.begin() + cutAt, altered.end());
       for (const Candles& other : {shortened, altered}) {
         const Plan otherPlan = planFor(strategyOf(idea), other);
         const BacktestResult result = backtest(other, otherPlan, costs);
-        EXPECT_TRUE(std::equal(&plan.entryOk[0], &plan.entryOk[cut], otherPlan.entryOk.data()));
-        EXPECT_TRUE(std::equal(&plan.exitOk[0], &plan.exitOk[cut], otherPlan.exitOk.data()));
-        EXPECT_TRUE(std::equal(&whole.strat[0], &whole.strat[cut], result.strat.data()));
+        EXPECT_TRUE(std::equal(plan.entryOk.begin(), plan.entryOk.begin() + cutAt, otherPlan.entryOk.begin()));
+        EXPECT_TRUE(std::equal(plan.exitOk.begin(), plan.exitOk.begin() + cutAt, otherPlan.exitOk.begin()));
+        EXPECT_TRUE(std::equal(whole.strat.begin(), whole.strat.begin() + cutAt, result.strat.begin()));
         for (size_t k = 0; k < whole.tradeList.size() && whole.tradeList[k].exit < cut; ++k) {
           EXPECT_TRUE(result.tradeList.at(k) == whole.tradeList[k]) << "trade " << k;
         }
@@ -72,7 +73,9 @@ Action doneAtLastOpen(const BacktestResult& before, const BacktestResult& after)
     return held ? Action::Rebalance : Action::Buy;
   }
   if (!held) return Action::Wait;
-  const auto barsInMarket = [](const BacktestResult& run) { return std::lround(run.exposure * run.strat.size()); };
+  const auto barsInMarket = [](const BacktestResult& run) {
+    return std::lround(run.exposure * static_cast<double>(run.strat.size()));
+  };
   return after.weights || barsInMarket(after) > barsInMarket(before) ? Action::Hold : Action::Sell;
 }
 

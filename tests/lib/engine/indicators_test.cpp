@@ -123,9 +123,9 @@ Series naiveProfile(CandleSpan all) {
 
 TEST(Indicators, FastOnesEqualTheirNaiveDefinitions) {
   const struct {
-    const char* id;
+    const char* id = nullptr;
     Params params;
-    Series (*outputsAtLast)(CandleSpan upToNow);
+    Series (*outputsAtLast)(CandleSpan upToNow) = nullptr;
   } cases[] = {
       {"donchian",
        {{"period", 7}},

@@ -17,7 +17,9 @@ constexpr char kKey[] = "cache/bybit_SOLUSDT_1h.json";
 struct CandleLoading : testing::Test {
   CandleLoading() { exchanges.add("SOLUSDT", "1h", history); }
 
-  Candles load(LoadOptions options = {.maxBars = 500}) { return host.run(loadCandles(host, "SOLUSDT", "1h", options)); }
+  Candles load(LoadOptions options = {.maxBars = 500}) {
+    return host.run(loadCandles(host, "SOLUSDT", "1h", std::move(options)));
+  }
   std::string stored() { return host.run(host.store().load(kKey)).value_or(""); }
   size_t takeRequests() { return std::exchange(host.fetched, {}).size(); }
 

@@ -64,7 +64,8 @@ TEST(SessionMerge, DependsNeitherOnOrderNorOnRepeats) {
   const auto someRecords = [&] {
     Json records = Json::array();
     for (int k = 0; k < 8; ++k) {
-      Json record = {{"id", numberText(random() % 6)}, {"name", random() % 3}, {"createdAt", someTime()}};
+      Json record = {
+          {"id", numberText(static_cast<double>(random() % 6))}, {"name", random() % 3}, {"createdAt", someTime()}};
       if (random() % 3 > 0) record["updatedAt"] = someTime();
       if (random() % 3 == 0) record.update({{"deleted", true}, {"deletedAt", isoTime(now)}});
       records.push_back(record);
@@ -72,7 +73,9 @@ TEST(SessionMerge, DependsNeitherOnOrderNorOnRepeats) {
     return records;
   };
   for (int round = 0; round < 100; ++round) {
-    const Json a = someRecords(), b = someRecords(), c = someRecords();
+    const Json a = someRecords();
+    const Json b = someRecords();
+    const Json c = someRecords();
     const Json merged = mergeSessions(a, b, now);
     ASSERT_EQ(mergeSessions(b, a, now), merged);
     ASSERT_EQ(mergeSessions(merged, a, now), merged);

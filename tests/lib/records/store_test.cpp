@@ -80,6 +80,7 @@ TEST_F(DesktopStore, AFailedWriteFailsEveryRequestWhoseChangeItCarried) {
   finishWrite("disk full");
   EXPECT_THAT(sent, ElementsAre("journal.json=[0]", "journal.json=[0,1,2]"));
   std::vector<std::string> failures;
+  failures.reserve(flushes.size());
   for (auto& flush : flushes) failures.push_back(errorOf([&] { flush.take(); }));
   EXPECT_THAT(failures, ElementsAre("", "disk full", "disk full"));
 }

@@ -79,8 +79,10 @@ TEST_F(Check, AnswersWithCurvesThatEndAtItsTotalsAndRecordsTheAttempt) {
 }
 
 TEST_F(Check, ChecksSentTogetherAreEachCountedOnce) {
+  constexpr int kChecks = 20;
   std::vector<Task<Json>> checks;
-  for (int i = 0; i < 20; ++i) {
+  checks.reserve(kChecks);
+  for (int i = 0; i < kChecks; ++i) {
     checks.push_back(service.call("POST", "/api/test", request(fill(R"({"maxBars":{0}})", 100 + i / 2))));
   }
   int repeats = 0;
