@@ -10,6 +10,7 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { openDesktop } from "../support/desktop.js";
 import { startStandIn } from "../support/standin.js";
+import { checkFromForm } from "./form.js";
 import { assertRecordsRead, storedFiles } from "./records.js";
 
 const isRoot = process.getuid?.() === 0;
@@ -74,24 +75,6 @@ const FAULTS = [
   },
 ];
 
-/** Runs a check from the form, as the user does, and answers what the form then says. */
-async function checkFromForm(app, symbol, maxBars) {
-  await app.evaluate(
-    async (symbol, maxBars) => {
-      window.goWork("test", "one", { symbol });
-      (await import("/ui/form/form.js")).setField("maxBars", maxBars);
-      for (const id of ["error", "sumLine"]) document.getElementById(id).textContent = "";
-    },
-    symbol,
-    maxBars,
-  );
-  await app.click("#run");
-  return app.waitFor(() => {
-    const [error, summary] = ["error", "sumLine"].map((id) => document.getElementById(id)?.textContent);
-    return (error || summary) && { error, summary };
-  });
-}
-
 const texts = (dataDir) => new Map(storedFiles(dataDir).map((key) => [key, readFileSync(join(dataDir, key), "utf8")]));
 
 for (const fault of FAULTS) {
@@ -111,7 +94,7 @@ for (const fault of FAULTS) {
 
     await app.launch();
     await app.waitFor(() => "ready" in document.body.dataset);
-    assert.equal((await checkFromForm(app, "BTCUSDT", 500)).error, "");
+    assert.equal(await checkFromForm(app, "BTCUSDT", 500), "");
     const paper = await app.evaluate(() =>
       window.quarvelApi("api/paper/create", { symbol: "ETHUSDT", strategy: "ladder", tf: "1h" }),
     );
@@ -124,7 +107,7 @@ for (const fault of FAULTS) {
       ["SOLUSDT", 500],
       ["BTCUSDT", 600],
     ]) {
-      said.push((await checkFromForm(app, symbol, maxBars)).error);
+      said.push(await checkFromForm(app, symbol, maxBars));
     }
     said.push(
       await app.evaluate(() =>
@@ -143,7 +126,7 @@ for (const fault of FAULTS) {
     assertRecordsRead(app.dataDir);
 
     // With room again, the next check is recorded beside the first, and a restart reads them both.
-    assert.equal((await checkFromForm(app, "BTCUSDT", 700)).error, "");
+    assert.equal(await checkFromForm(app, "BTCUSDT", 700), "");
     await app.quit();
     await app.launch();
     const records = assertRecordsRead(app.dataDir);
