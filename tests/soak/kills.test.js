@@ -26,14 +26,14 @@ const sendCheck = (body) => window.quarvelApi("api/test", body).then(({ symbol, 
  * A lane's run. Each check asks for more candles than any before it, so that it may also rewrite its cache.
  * @returns {Promise<{kills: number, answered: number, inFlight: number, recorded: number}>}
  */
-async function killRepeatedly(standIn, lane, kills) {
+async function killRepeatedly(standIn, lane, kills, stop) {
   const random = seededRandom(`${SEED} ${lane}`);
   const pick = (count) => Math.floor(random() * count);
   const app = await openDesktop({ env: standIn.env });
   const answered = [];
   let [sent, inFlight, recorded] = [0, 0, 0];
   try {
-    for (let round = 1; round <= kills; round++) {
+    for (let round = 1; round <= kills && !stop.failed; round++) {
       await app.launch();
       await app.waitFor(() => "ready" in document.body.dataset);
       const checks = Array.from({ length: 1 + pick(8) }, () => {
@@ -44,20 +44,27 @@ async function killRepeatedly(standIn, lane, kills) {
       const killAfter = pick(checks.length + 1);
       const turns = pick(400);
 
-      let killed = false;
-      let answers = 0;
+      let [killed, answers, settled] = [false, 0, 0];
+      const failures = [];
       let enough = () => {};
-      const reached = killAfter ? new Promise((resolve) => (enough = resolve)) : null;
+      const reached = new Promise((resolve) => (enough = resolve));
       const sending = checks.map((body) =>
-        app.evaluate(sendCheck, body).then(
-          (attempt) => {
-            if (killed) return;
-            answered.push(attempt);
-            if (++answers === killAfter) enough();
-          },
-          () => {},
-        ),
+        app
+          .evaluate(sendCheck, body)
+          .then(
+            (attempt) => {
+              if (killed) return;
+              answered.push(attempt);
+              answers += 1;
+            },
+            (failure) => killed || failures.push(failure.message),
+          )
+          .finally(() => {
+            settled += 1;
+            if (answers >= killAfter || settled === checks.length) enough();
+          }),
       );
+      if (killAfter === 0) enough();
       await reached;
       for (let i = 0; i < turns; i++) await turn();
       killed = true;
@@ -66,6 +73,7 @@ async function killRepeatedly(standIn, lane, kills) {
       if (app.program.exitCode === null && app.program.signalCode === null) await once(app.program, "exit");
       await until(async () => !(await app.pid()), "the killed program to leave the bus");
       await Promise.all(sending);
+      assert.deepEqual(failures, [], `lane ${lane}, round ${round}: checks failed before the kill`);
 
       const records = assertRecordsRead(app.dataDir);
       const journal = records.get("journal.json") ?? [];
@@ -76,6 +84,7 @@ async function killRepeatedly(standIn, lane, kills) {
       recorded = journal.length;
     }
   } catch (failure) {
+    stop.failed = true;
     failure.message += `\n${app.log.slice(-2000)}`;
     throw failure;
   } finally {
@@ -88,7 +97,12 @@ test(`${KILLS} kills while checks are recorded lose no answered attempt and dama
   const standIn = await startStandIn();
   t.after(() => standIn.close());
   const shares = Array.from({ length: LANES }, (_, lane) => Math.floor((KILLS + lane) / LANES));
-  const lanes = await Promise.all(shares.map((kills, lane) => killRepeatedly(standIn, lane, kills)));
+  // A lane that fails stops the others at the end of their rounds.
+  const stop = { failed: false };
+  const ends = await Promise.allSettled(shares.map((kills, lane) => killRepeatedly(standIn, lane, kills, stop)));
+  const failed = ends.find(({ status }) => status === "rejected");
+  if (failed) throw failed.reason;
+  const lanes = ends.map(({ value }) => value);
 
   const total = (name) => lanes.reduce((sum, lane) => sum + lane[name], 0);
   assert.equal(total("kills"), KILLS);
