@@ -125,10 +125,10 @@ test("the real program shows each fault's message and keeps no candle file from 
   await app.waitFor(() => "ready" in document.body.dataset);
   const overLimit = { body: `"${"x".repeat(65 * 2 ** 20)}"` };
   const faults = [
-    { name: "a connection closed mid-answer", answer: cutShort, message: /./ },
+    { name: "a connection closed mid-answer", answer: cutShort, message: /^Ответ биржи прервался: / },
     { name: "a null body", answer: nullBody, message: /^Bybit: неожиданный ответ$/ },
     { name: "a negative price", answer: negativePrice, message: /невозможными значениями/ },
-    { name: "a body over the shell's 64 MB", answer: () => overLimit, message: /./ },
+    { name: "a body over the shell's 64 MB", answer: () => overLimit, message: /^Ответ биржи прервался: / },
     // The one real wait: the shell's HTTP client gives up after its own 20 seconds, and the layer tries three
     // times, so this case takes about a minute.
     { name: "a stall", answer: (_request, response) => held.push(response) > 0, message: /^Нет связи с биржей: / },

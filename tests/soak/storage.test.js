@@ -105,7 +105,7 @@ for (const fault of FAULTS) {
     const said = [];
     for (const [symbol, maxBars] of [
       ["SOLUSDT", 500],
-      ["BTCUSDT", 600],
+      ["BTCUSDT", 400],
     ]) {
       said.push(await checkFromForm(app, symbol, maxBars));
     }
@@ -118,7 +118,8 @@ for (const fault of FAULTS) {
       ),
     );
     t.diagnostic(`with ${fault.name}, the two checks and the paper update said: ${said.join(" | ")}`);
-    for (const text of said) assert.match(text, new RegExp(fault.message));
+    for (const text of said)
+      assert.match(text, new RegExp(`^Не удалось сохранить \\S+ в папке данных: ${fault.message}$`));
     undo();
     const afterFault = texts(app.dataDir);
     afterFault.delete("filler");
