@@ -1,5 +1,5 @@
-// The program killed without warning while it records checks: each check whose answer reached the page before the
-// kill is in journal.json afterwards, and every record still reads.
+// The program killed without warning while it records checks: each check whose answer had reached this test before
+// the kill is in journal.json afterwards, and every record still reads.
 //
 // A round starts the program, sends a few checks from its page and kills it once a chosen number of them have been
 // answered, after a chosen number of turns of this process's event loop. The choices come from a seeded stream, so a
