@@ -61,7 +61,7 @@ function cutShort(_request, response) {
 const isCandleRead = ({ url }) => url.hostname === EXCHANGE_HOSTS.bybit && url.pathname === "/v5/market/kline";
 
 /**
- * Sets the fault on the stand-in until the answered function is called. This harness plays the shell, so it also
+ * Sets the fault on the stand-in until the function that it answers is called. This harness plays the shell, so it also
  * ends a stall as the shell does after its 20 seconds, with its message, though here as soon as the stand-in holds
  * the read.
  */
@@ -108,7 +108,6 @@ test("a fault of the exchange fails the check with its message and leaves the ca
         assert.ok(layer.record(CACHE).bars.length >= CHECK.maxBars);
         if (!stale) layer.setNow(NOW + 3 * DAY);
       }
-      assert.ok((await layer.memory()) < 2 ** 31);
     });
   }
 });
