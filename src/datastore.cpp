@@ -1,6 +1,7 @@
 #include "datastore.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "support/error.h"
 #include "support/json.h"
@@ -35,6 +36,16 @@ Path unusedDamagedName(const Path& file) {
   return name;
 }
 
+/// Runs a write and names its record in a failure: the system's reason alone does not say what was not saved.
+template <typename Write>
+void saving(const std::string& key, Write write) {
+  try {
+    write();
+  } catch (const std::system_error& failure) {
+    fail("Не удалось сохранить {0} в папке данных: {1}", key, failure.code().message());
+  }
+}
+
 }  // namespace
 
 bool validStoreKey(std::string_view key) {
@@ -64,10 +75,12 @@ std::optional<std::string> StoreFolder::load(const std::string& key) const { ret
 void StoreFolder::write(const std::string& key, std::string_view text) {
   const Path file = fileOf(key);
   const Path temporary = Path(file).replace_extension("tmp");
-  fs::create_directories(file.parent_path());
-  platform::writeFile(temporary, text);
-  if (isRecord(key) && isDamaged(key, file)) platform::moveOver(file, unusedDamagedName(file));
-  platform::moveOver(temporary, file);
+  saving(key, [&] {
+    fs::create_directories(file.parent_path());
+    platform::writeFile(temporary, text);
+    if (isRecord(key) && isDamaged(key, file)) platform::moveOver(file, unusedDamagedName(file));
+    platform::moveOver(temporary, file);
+  });
   missed_.erase(key);
   if (isRecord(key)) written_[key] = stampOf(file);
 }
@@ -75,8 +88,10 @@ void StoreFolder::write(const std::string& key, std::string_view text) {
 void StoreFolder::append(const std::string& key, const std::string& line) const {
   if (!key.ends_with(".jsonl")) fail("Дописывать можно только журнал .jsonl: {0}", key);
   const Path file = fileOf(key);
-  fs::create_directories(file.parent_path());
-  platform::appendToFile(file, line + '\n');
+  saving(key, [&] {
+    fs::create_directories(file.parent_path());
+    platform::appendToFile(file, line + '\n');
+  });
 }
 
 void StoreFolder::clearCandles() const {

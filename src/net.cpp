@@ -30,6 +30,8 @@ platform::HttpResponse netGet(const std::string& url, const platform::HttpGet& g
     return response;
   } catch (const platform::NoResponse& failure) {
     fail("Нет связи с биржей: {0}", failure.what());
+  } catch (const std::runtime_error& failure) {
+    fail("Ответ биржи прервался: {0}", failure.what());  // it broke off, stalled or outgrew the limit
   }
 }
 

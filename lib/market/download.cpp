@@ -60,14 +60,21 @@ Candle candleOf(const Json& row, size_t volumeField) {
   return {.t = field(0) / 1000, .o = field(1), .h = field(2), .l = field(3), .c = field(4), .v = field(volumeField)};
 }
 
-/// A page's candles, newest first.
+/// Whether a page that is newest first holds each candle once.
+bool inTimeOrder(const Candles& page) {
+  return std::adjacent_find(page.begin(), page.end(), [](const Candle& a, const Candle& b) { return a.t <= b.t; }) ==
+         page.end();
+}
+
+/// A page's candles, newest first. One longer than asked for, or out of order, is not the page that was asked for.
 Candles pageOf(const Json& rows, const Paging& paging) {
   Candles page;
   for (const Json& row : elements(rows)) page.push_back(candleOf(row, paging.volumeField));
-  if (!rows.is_array() || !std::all_of(page.begin(), page.end(), isSound)) {
+  if (!paging.newestFirst) std::reverse(page.begin(), page.end());
+  if (!rows.is_array() || page.size() > paging.pageSize || !std::all_of(page.begin(), page.end(), isSound) ||
+      !inTimeOrder(page)) {
     fail("Биржа вернула свечи с невозможными значениями: попробуйте позже или выберите другую биржу");
   }
-  if (!paging.newestFirst) std::reverse(page.begin(), page.end());
   return page;
 }
 

@@ -91,10 +91,14 @@ TEST_F(Datastore, KeepsARecordThatTheSnapshotMissedEvenWhenItIsReadableAgain) {
   EXPECT_EQ(folder.read("journal.json.damaged"), R"(["the whole history"])");
 }
 
-TEST_F(Datastore, AFailedWriteLeavesTheRecordAsItWas) {
+TEST_F(Datastore, AFailedWriteLeavesTheRecordAsItWasAndNamesIt) {
   folder.put("journal.json", "damaged");
   folder.put("journal.tmp/obstacle", "");
-  EXPECT_NE(failureOf([&] { store.write("journal.json", "[]"); }), "");
+  folder.put("log.jsonl/obstacle", "");
+  EXPECT_EQ(failureOf([&] { store.write("journal.json", "[]"); }),
+            "Не удалось сохранить journal.json в папке данных: File exists");
+  EXPECT_EQ(failureOf([&] { store.append("log.jsonl", "{}"); }),
+            "Не удалось сохранить log.jsonl в папке данных: Is a directory");
   EXPECT_EQ(folder.read("journal.json"), "damaged");
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "helpers.h"
+
 namespace mv::shell {
 namespace {
 
@@ -18,6 +20,24 @@ TEST(ExchangeUrl, IsHttpsOnTheDefaultPortOfExactlyAnExchangeHost) {
     EXPECT_FALSE(exchangeUrlAllowed(url)) << url;
   }
   EXPECT_FALSE(exchangeUrlAllowed(std::string("https://api.bybit.com") + '\0' + ".evil.example"));
+}
+
+template <typename Failure>
+platform::HttpGet failingWith(const char* text) {
+  return [text](const platform::HttpRequest&) -> platform::HttpResponse { throw Failure(text); };
+}
+
+TEST(NetGet, SaysWhetherTheExchangeWasNotReachedOrItsAnswerBrokeOff) {
+  const std::pair<platform::HttpGet, std::string> cases[] = {
+      {failingWith<platform::NoResponse>("Could not resolve host"), "Нет связи с биржей: Could not resolve host"},
+      {failingWith<std::runtime_error>("transfer closed with 987 bytes remaining to read"),
+       "Ответ биржи прервался: transfer closed with 987 bytes remaining to read"},
+      {failingWith<std::runtime_error>("Maximum file size exceeded"),
+       "Ответ биржи прервался: Maximum file size exceeded"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(failureOf([&] { netGet("https://api.bybit.com/v5/market/time", row.first); }), row.second);
+  }
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     api: (url, body, { onProgress } = {}) => request({ method: body ? "POST" : "GET", url, body }, onProgress),
     /** The size of the module's memory in bytes. */
     memory: () => request({ inspect: "memory" }),
+    /** The bytes that the module's heap holds, to 64 KiB. Each call grows the memory by a step. */
+    heapInUse: () => request({ inspect: "heap" }),
     record: (key) => (files.has(key) ? JSON.parse(files.get(key)) : undefined),
     setNow: (unixSec) => clock.fill(unixSec),
     files,

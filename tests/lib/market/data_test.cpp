@@ -145,8 +145,15 @@ TEST_F(CandleLoading, RetriesOnlyWhileTheExchangeIsBusy) {
 TEST_F(CandleLoading, AFailingOrSenselessPageLeavesTheCacheAsItWas) {
   load();
   const std::string before = stored();
-  for (const char* list : {"null", R"([["1000",null,"1","1","1","1"]])", R"([["1000","1","1","1","-1","1"]])",
-                           R"([["1000","1","high","1","1","1"]])", R"([["1000","1","1"]])", "[[]"}) {
+  const auto rowAt = [](int ms) { return fill(R"(["{0}","1","1","1","1","1"])", ms); };
+  std::vector<std::string> longPage;
+  for (int ms = 1'001'000; ms > 0; ms -= 1000) longPage.push_back(rowAt(ms));
+  const std::string lists[] = {
+      "null", R"([["1000",null,"1","1","1","1"]])", R"([["1000","1","1","1","-1","1"]])",
+      R"([["1000","1","high","1","1","1"]])", R"([["1000","1","1"]])", "[[]",
+      // Bybit sends the newest candle first, each once, and no more than the thousand that were asked for.
+      fill("[{0},{0}]", rowAt(1000)), fill("[{0},{1}]", rowAt(1000), rowAt(2000)), fill("[{0}]", join(longPage, ","))};
+  for (const std::string& list : lists) {
     exchanges.intercept = [&](const std::string& url) -> std::optional<HttpResponse> {
       if (queryValue(url, "end").empty()) return std::nullopt;
       return HttpResponse{200, fill(R"({"retCode":0,"result":{"list":{0}}})", list)};

@@ -1,0 +1,36 @@
+// What must hold of a data folder after any fault: every record reads, and none was kept aside as damaged.
+import assert from "node:assert/strict";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
+/** The files of the data folder and of its cache, by key ("journal.json", "cache/…"). */
+export function storedFiles(dataDir) {
+  const inFolder = (folder, prefix) =>
+    existsSync(folder)
+      ? readdirSync(folder, { withFileTypes: true })
+          .filter((entry) => entry.isFile())
+          .map((entry) => prefix + entry.name)
+      : [];
+  return [...inFolder(dataDir, ""), ...inFolder(join(dataDir, "cache"), "cache/")];
+}
+
+/** Asserts that each record and each log line parses, and answers the parsed records by key. */
+export function assertRecordsRead(dataDir) {
+  const files = storedFiles(dataDir);
+  assert.deepEqual(
+    files.filter((key) => key.includes(".damaged")),
+    [],
+    "a record was kept aside as damaged",
+  );
+  const records = new Map();
+  for (const key of files) {
+    const text = readFileSync(join(dataDir, key), "utf8");
+    if (key.endsWith(".json")) {
+      assert.doesNotThrow(() => records.set(key, JSON.parse(text)), `${key} does not parse`);
+    } else if (key.endsWith(".jsonl")) {
+      for (const line of text.split("\n").slice(0, -1)) assert.doesNotThrow(() => JSON.parse(line), `${key}: ${line}`);
+      assert.ok(text === "" || text.endsWith("\n"), `${key} ends in the middle of a line`);
+    }
+  }
+  return records;
+}
