@@ -144,7 +144,8 @@ TEST_F(CandleLoading, AFailingOrSenselessPageLeavesTheCacheAsItWas) {
   load();
   const std::string before = stored();
   for (const char* list : {"null", R"([["1000",null,"1","1","1","1"]])", R"([["1000","1","1","1","-1","1"]])",
-                           R"([["1000","1","high","1","1","1"]])", R"([["1000","1","1"]])", "[[]"}) {
+                           R"([["1000","1","high","1","1","1"]])", R"([["1000","1","1"]])", "[[]",
+                           R"([["1000","1","1","1","1","1"],["99999999999999","1","1","1","1","1"]])"}) {
     exchanges.intercept = [&](const std::string& url) -> std::optional<HttpResponse> {
       if (queryValue(url, "end").empty()) return std::nullopt;
       return HttpResponse{200, fill(R"({"retCode":0,"result":{"list":{0}}})", list)};
