@@ -60,17 +60,22 @@ bool areSound(CandleSpan bars, double nowSec) {
   return bars.empty() || bars.back().t + kDaySec <= nowSec;
 }
 
-/// A written candle file reads back as candles, and only as sound ones: `parseCache` gives nothing for any other.
-void requireSoundCache(const std::optional<std::string>& text) {
-  if (text) require(!parseCache(*text).bars.empty());
+/// A written candle file reads back as candles, and only as sound ones: `parseCache` gives nothing for any other. None
+/// opens more than a day after the clock, or the cache would pass for fresh until then.
+void requireSoundCache(const std::optional<std::string>& text, double nowSec) {
+  if (!text) return;
+  const CandleCache cache = parseCache(*text);
+  require(!cache.bars.empty() && cache.bars.back().t <= nowSec + kDaySec);
 }
 
-/// Funding and pair lists, the small caches, hold only what a later read takes as it is.
-void requireSoundSmallCaches(const Store& store) {
+/// Funding and pair lists, the small caches, hold only what a later read takes as it is, and no payment so late that
+/// the funding would pass for fresh until then.
+void requireSoundSmallCaches(const Store& store, double nowSec) {
   for (const std::string& key : store.keys()) {
     if (key.starts_with("cache/funding_")) {
       for (const Json& payment : elements(store.get(key))) {
-        require(std::isfinite(toNumber(member(payment, "T"))) && std::isfinite(toNumber(member(payment, "rate"))));
+        const double time = toNumber(member(payment, "T"));
+        require(std::isfinite(time) && time <= nowSec + kDaySec && std::isfinite(toNumber(member(payment, "rate"))));
       }
     } else if (key.starts_with("cache/pairs_")) {
       for (const Json& symbol : elements(member(store.get(key), "list"))) require(symbol.is_string());
@@ -155,7 +160,7 @@ struct Device {
     });
     const auto after = stored(key);
     if (failure.empty()) {
-      if (after != before) requireSoundCache(after);
+      if (after != before) requireSoundCache(after, host.nowSec());
     } else {
       require(after == before);
     }
@@ -176,9 +181,9 @@ struct Device {
     const std::string failure = errorOf([&] { stringify(host.run(service.call(method, url, request))); });
     require(isValidUtf8(failure));
     for (const auto& [key, text] : before) {
-      if (auto now = stored(key); now != text) requireSoundCache(now);
+      if (auto now = stored(key); now != text) requireSoundCache(now, host.nowSec());
     }
-    requireSoundSmallCaches(host.store());
+    requireSoundSmallCaches(host.store(), host.nowSec());
   }
 
   // Loads that a failed request left under way end by themselves, as in the worker.
