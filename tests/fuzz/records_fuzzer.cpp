@@ -63,9 +63,12 @@ FakeHost& opened(FakeHost& host, Files& files, double nowSec) {
   return host;
 }
 
-/// The layer as it starts on a desktop over a data folder, offline.
+/// The layer as it starts on a desktop over a data folder. The exchanges refuse every request at once: sessions are
+/// read but not computed, and no retry moves the clock.
 struct Device {
-  Device(Files& files, double nowSec) : service(opened(host, files, nowSec)) {}
+  Device(Files& files, double nowSec) : service(opened(host, files, nowSec)) {
+    host.exchanges = [](const std::string&) { return HttpResponse{404, ""}; };
+  }
 
   // What is under way ends, as in the worker; what is only scheduled goes with the service.
   ~Device() { host.advance(0); }
@@ -150,8 +153,10 @@ void play(const Json& records, const Json& file) {
     written = files;
   }
   Device reopened(written, nowSec);
-  const std::vector<std::string> texts = textsOf(reopened.readAll());
+  std::vector<std::string> texts = textsOf(reopened.readAll());
   require(texts == textsOf(afterImport));
+  // Each session is read as for computing once, which costs more than all the rest.
+  texts.push_back(textsOf({reopened.call("POST", "api/paper/portfolio")}).back());
   for (const std::string& text : texts) require(text.empty() || parseJson(text).has_value());
 }
 
