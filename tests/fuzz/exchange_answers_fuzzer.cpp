@@ -113,6 +113,8 @@ Json stalePayments() {
   return payments;
 }
 
+/// A desktop whose caches of the input's exchange, when it says "cached", hold the series and funding up to some days
+/// ago, so that a load asks only for what is newer.
 struct Device {
   explicit Device(const Json& input) : exchange(textOr(member(input, "exchange"), "bybit")) {
     static const auto textsOf = [](int count) {
