@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config.h"
+#include "support/dates.h"
 #include "support/error.h"
 
 namespace mv {
@@ -67,11 +68,14 @@ bool inTimeOrder(const Candles& page) {
 }
 
 /// A page's candles, newest first. One longer than asked for, or out of order, is not the page that was asked for.
-Candles pageOf(const Json& rows, const Paging& paging) {
+/// None may open after `latestOpen`: a cache that ends in the future passes for fresh, and would not be brought up to
+/// date again until that time.
+Candles pageOf(const Json& rows, const Paging& paging, double latestOpen) {
   Candles page;
   for (const Json& row : elements(rows)) page.push_back(candleOf(row, paging.volumeField));
   if (!paging.newestFirst) std::reverse(page.begin(), page.end());
-  if (!rows.is_array() || page.size() > paging.pageSize || !std::all_of(page.begin(), page.end(), isSound) ||
+  const auto possible = [latestOpen](const Candle& bar) { return isSound(bar) && bar.t <= latestOpen; };
+  if (!rows.is_array() || page.size() > paging.pageSize || !std::all_of(page.begin(), page.end(), possible) ||
       !inTimeOrder(page)) {
     fail("Биржа вернула свечи с невозможными значениями: попробуйте позже или выберите другую биржу");
   }
@@ -83,11 +87,13 @@ Candles pageOf(const Json& rows, const Paging& paging) {
 Task<CandleCache> downloadCandles(Host& host, SeriesId series, int maxBars) {
   const Paging paging = pagingOf(series);
   CandleCache history{.at = host.nowSec()};
+  // A day beyond the device's clock still allows for a clock set in the wrong time zone.
+  const double latestOpen = host.nowSec() + kDaySec;
   Candles& bars = history.bars;
   std::string url = paging.url;
   while (true) {
     const Json answer = co_await getJson(host, url);
-    const Candles page = pageOf(rowsOf(answer, series), paging);
+    const Candles page = pageOf(rowsOf(answer, series), paging, latestOpen);
     bars.insert(bars.end(), page.begin(), page.end());
     history.startReached = page.size() < paging.pageSize;
     if (history.startReached || std::ssize(bars) >= maxBars) break;

@@ -139,6 +139,11 @@ Task<Funding> loadFunding(Host& host, std::string symbol, FundingOptions options
   }
 
   Funding history = co_await download(host, *exchange, symbol, lastCached);
+  // A payment after tomorrow would make the cache pass for fresh until its time; a day allows for a wrong time zone.
+  const double latest = host.nowSec() + kDaySec;
+  if (std::any_of(history.begin(), history.end(), [latest](const FundingPayment& paid) { return paid.T > latest; })) {
+    fail("Биржа вернула ответ, который не удалось прочитать");
+  }
   history.insert(history.begin(), cached.begin(), cached.end());
   if (history.empty()) {
     fail("У {0} нет бессрочного фьючерса на {1} (или истории фандинга)", symbol, exchangeName(options.exchange));

@@ -37,12 +37,16 @@ void mergeLesson(Json& merged, const Json& lesson) {
 
 Json readProgress(const Store& store) { return mergeProgress(store.get(kProgressKey), absent()); }
 
-Json saveProgress(Store& store, const Json& part) {
+void checkProgress(const Json& part) {
   const Json& lessons = member(part, "lessons");
   if (!lessons.is_object()) fail("Неверный формат прогресса");
   for (const auto& lesson : members(lessons)) {
     if (lessons.size() > kMaxLessonsPerRequest || !isLessonId(lesson.first)) fail("Неверный номер урока");
   }
+}
+
+Json saveProgress(Store& store, const Json& part) {
+  checkProgress(part);
   Json merged = mergeProgress(store.get(kProgressKey), part);
   store.set(kProgressKey, merged);
   return merged;

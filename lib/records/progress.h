@@ -9,6 +9,8 @@ inline constexpr char kProgressKey[] = "progress.json";
 
 Json readProgress(const Store& store);
 
+/// Fails for a part of the wrong form.
+void checkProgress(const Json& part);
 /// Merges a part into the stored progress and returns the whole. A part of the wrong form fails and writes nothing.
 Json saveProgress(Store& store, const Json& part);
 

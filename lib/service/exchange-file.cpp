@@ -63,6 +63,10 @@ Task<Json> syncExport(Context context, Json) {
 
 Task<Json> syncImport(Context context, Json file) {
   if (!isText(member(file, "kind"), kFileKind)) fail("Это не файл обмена «Мирел Васк»");
+  // The only part that can be refused is checked before anything is written, so that a refused file changes nothing.
+  const Json& progress = member(file, "progress");
+  const bool hasProgress = truthy(member(progress, "lessons"));
+  if (hasProgress) checkProgress(progress);
   Store& store = context.host.store();
   const size_t attemptsBefore = context.journal.uniqueAttempts();
 
@@ -70,8 +74,7 @@ Task<Json> syncImport(Context context, Json file) {
   if (const Json& views = member(file, "oosViews"); views.is_array()) {
     store.set(kViewsKey, mergeViews(store.get(kViewsKey), views));
   }
-  if (const Json& progress = member(file, "progress"); truthy(member(progress, "lessons")))
-    saveProgress(store, progress);
+  if (hasProgress) saveProgress(store, progress);
   const auto sessions = importSessions(store, member(file, "sessions"));
   const size_t rulesAdded = importRules(store, member(file, "rules"));
 

@@ -1,26 +1,13 @@
 // Plays a list of requests, [["POST", "api/test", {...}], ...], against a fresh service. Whatever they hold, each ends
 // in an answer or a message for the user, and the user's records can still be read afterwards.
-#include <cstdint>
-#include <cstdlib>
-#include <random>
-
 #include "service/service.h"
+#include "tests/fuzz/json-input.h"
 #include "tests/support/fake-exchanges.h"
-
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace mv::test {
 namespace {
 
 constexpr size_t kMaxRequests = 8;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-std::optional<Json> parseInput(const uint8_t* data, size_t size) {
-  return parseJson({reinterpret_cast<const char*>(data), size});
-}
 
 void listMarkets(FakeHost& host, FakeExchanges& exchanges) {
   unsigned seed = 0;
@@ -64,37 +51,20 @@ void play(const Json& requests) {
   host.advance(3600);
 }
 
-void collectValues(Json& value, std::vector<Json*>& values) {
-  if (!value.is_structured()) return;
-  for (Json& inner : value) {
-    values.push_back(&inner);
-    collectValues(inner, values);
-  }
-}
-
-/// Replaces one value of one body by an awkward one or by another of the input. Changed bytes seldom stay JSON.
-void replaceValue(Json& requests, std::minstd_rand& random) {
-  static const Json awkward = json(R"([null, true, false, 0, -1, 0.5, 2, 49, 1e-300, 1e9, 1e308, -1e308, "", "7", "x",
-                                       "Infinity", "__proto__", "😀", [], [[]], [null], {}, {"id": {}}])");
+/// The values of the bodies: changed methods and addresses would only be refused.
+std::vector<Json*> bodyValues(Json& requests) {
   std::vector<Json*> values;
   for (Json& request : requests) {
     if (request.is_array() && request.size() == 3) collectValues(request[2], values);
   }
-  if (values.empty()) return;
-  Json replacement = random() % 4 == 0 ? *values[random() % values.size()] : awkward[random() % awkward.size()];
-  *values[random() % values.size()] = std::move(replacement);
+  return values;
 }
 
 }  // namespace
 }  // namespace mv::test
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
-  std::minstd_rand random(seed);
-  auto requests = mv::test::parseInput(data, size);
-  if (!requests || random() % 4 == 0) return LLVMFuzzerMutate(data, size, maxSize);
-  mv::test::replaceValue(*requests, random);
-  const std::string text = mv::stringify(*requests);
-  return text.size() <= maxSize ? text.copy(reinterpret_cast<char*>(data), maxSize) : size;
+  return mv::test::mutateInput(data, size, maxSize, seed, mv::test::bodyValues);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -145,14 +145,16 @@ TEST_F(CandleLoading, RetriesOnlyWhileTheExchangeIsBusy) {
 TEST_F(CandleLoading, AFailingOrSenselessPageLeavesTheCacheAsItWas) {
   load();
   const std::string before = stored();
-  const auto rowAt = [](int ms) { return fill(R"(["{0}","1","1","1","1","1"])", ms); };
+  const auto rowAt = [](double ms) { return fill(R"(["{0}","1","1","1","1","1"])", ms); };
   std::vector<std::string> longPage;
   for (int ms = 1'001'000; ms > 0; ms -= 1000) longPage.push_back(rowAt(ms));
   const std::string lists[] = {
       "null", R"([["1000",null,"1","1","1","1"]])", R"([["1000","1","1","1","-1","1"]])",
       R"([["1000","1","high","1","1","1"]])", R"([["1000","1","1"]])", "[[]",
       // Bybit sends the newest candle first, each once, and no more than the thousand that were asked for.
-      fill("[{0},{0}]", rowAt(1000)), fill("[{0},{1}]", rowAt(1000), rowAt(2000)), fill("[{0}]", join(longPage, ","))};
+      fill("[{0},{0}]", rowAt(1000)), fill("[{0},{1}]", rowAt(1000), rowAt(2000)), fill("[{0}]", join(longPage, ",")),
+      // and none that opens in the future
+      fill("[{0},{1}]", rowAt(99'999'999'999'999), rowAt(1000))};
   for (const std::string& list : lists) {
     exchanges.intercept = [&](const std::string& url) -> std::optional<HttpResponse> {
       if (queryValue(url, "end").empty()) return std::nullopt;

@@ -64,6 +64,8 @@ TEST_F(FundingCache, TakesNothingFromAFailedDownload) {
       {"[]", "У SOLUSDT нет бессрочного фьючерса на Binance (или истории фандинга)"},
       {R"([{"fundingTime":1,"fundingRate":"0"},{"fundingTime":2}])",
        "Биржа вернула ответ, который не удалось прочитать"},
+      {R"([{"fundingTime":1,"fundingRate":"0"},{"fundingTime":99999999999999,"fundingRate":"0"}])",
+       "Биржа вернула ответ, который не удалось прочитать"},
   };
   for (auto [body, message] : cases) {
     answerWith(body);

@@ -37,7 +37,7 @@ TEST(ExchangeFile, CarriesEveryRecordAndAddsNothingTheSecondTime) {
   EXPECT_EQ(device.get("sync/status"), (Json{{"lastImport", at}, {"lastImportFrom", at}, {"lastExport", at}}));
 }
 
-TEST(ExchangeFile, AForeignFileWritesNothingAndBadProgressStopsAfterTheJournal) {
+TEST(ExchangeFile, AForeignFileOrOneWithBadProgressWritesNothing) {
   Device device;
   EXPECT_EQ(errorOf([&] {
               device.import(withMembers(kFile, {{"kind", "other"}}));
@@ -47,7 +47,7 @@ TEST(ExchangeFile, AForeignFileWritesNothingAndBadProgressStopsAfterTheJournal) 
 
   const Json damaged = withMembers(kFile, json(R"({"progress":{"lessons":{"Bad":{}}}})"));
   EXPECT_EQ(errorOf([&] { device.import(damaged); }), "Неверный номер урока");
-  EXPECT_EQ(device.host.store().keys(), (std::vector<std::string>{"journal.json", "oos-views.json"}));
+  EXPECT_TRUE(device.host.store().keys().empty());
 }
 
 TEST(ExchangeFile, MalformedEntriesBreakNoLaterRequest) {
