@@ -46,6 +46,70 @@ auto wilderStep(std::size_t n) {
   return [length](double average, double value) { return (average * (length - 1) + value) / length; };
 }
 
+/// A sum kept as the rounded sum and what its rounding has left out, so that adding values loses nothing that twice
+/// the precision of a double would keep.
+class ExactSum {
+ public:
+  void add(double value) {
+    const double sum = rounded_ + value;
+    const double back = sum - rounded_;
+    const double lost = (rounded_ - (sum - back)) + (value - back);
+    settle(sum, left_ + lost);
+  }
+
+  void add(const ExactSum& other) {
+    add(other.rounded_);
+    add(other.left_);
+  }
+
+  /// The double nearest to the sum divided by `n`, a whole number below 2^26: so the mean of equal values is that
+  /// value, and a close that is the exact mean of its window compares equal to it.
+  double over(double n) const {
+    const double mean = rounded_ / n;
+    if (!std::isfinite(mean)) return mean;
+    // mean × n, in two halves that each have few enough digits to be multiplied by n exactly.
+    const double split = mean * 134217729;  // 2^27 + 1
+    const double high = split - (split - mean);
+    const double low = mean - high;
+    const double rest = ((rounded_ - high * n) - low * n) + left_;
+    return mean + rest / n;
+  }
+
+ private:
+  void settle(double sum, double left) {
+    rounded_ = sum + left;
+    left_ = left - (rounded_ - sum);
+  }
+
+  double rounded_ = 0;
+  double left_ = 0;
+};
+
+/// Hands `use` the sum of the `n` values ending at each place from n - 1 on. Cut into blocks of `n`, a window is the
+/// end of one block and the start of the next, so sums taken from each block's end and from its start answer all
+/// windows: no value outside a window ever enters its sum, as it would in a running sum that takes the leaving value
+/// back out, and a NaN counts only while it is in the window.
+template <class Use>
+void forEachWindow(Values x, std::size_t n, Use use) {
+  if (n == 0) return;
+  std::vector<ExactSum> toBlockEnd(n);
+  for (std::size_t block = 0; block + n <= x.size(); block += n) {
+    const std::size_t last = block + n - 1;
+    ExactSum tail;
+    for (std::size_t k = n; k-- > 0;) {
+      tail.add(x[block + k]);
+      toBlockEnd[k] = tail;
+    }
+    ExactSum head;
+    for (std::size_t k = 0; k < n && last + k < x.size(); ++k) {
+      if (k > 0) head.add(x[last + k]);
+      ExactSum window = toBlockEnd[k];
+      window.add(head);
+      use(last + k, window);
+    }
+  }
+}
+
 /// Cuts the series into blocks of `n`. Any window is the end of one block and the start of the next, so two running
 /// extremes, one from each end of every block, answer all windows (van Herk; Gil and Werman).
 template <class Pick>
@@ -181,21 +245,14 @@ Series column(CandleSpan bars, double Candle::*field) {
 
 Series sma(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
-  double sum = 0;
-  std::size_t unknown = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (std::isnan(x[i])) {
-      ++unknown;
-    } else {
-      sum += x[i];
-    }
-    if (i >= n && std::isnan(x[i - n])) {
-      --unknown;
-    } else if (i >= n) {
-      sum -= x[i - n];
-    }
-    if (i + 1 >= n && unknown == 0) out[i] = sum / static_cast<double>(n);
-  }
+  const auto length = static_cast<double>(n);
+  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(length); });
+  return out;
+}
+
+Series rollingSum(Values x, std::size_t n) {
+  Series out(x.size(), UNKNOWN);
+  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(1); });
   return out;
 }
 

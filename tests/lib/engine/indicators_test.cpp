@@ -230,6 +230,41 @@ TEST(Indicators, AveragesPassOverUnknownValues) {
   EXPECT_THAT(rma(x, 2), near({_, 2, _, 3.5, 5.25, 7.125}));
 }
 
+/// -1, 0 or +1 as the close lies below, on or above the mean of its window.
+int sideOfMean(double close, double mean) { return (close > mean) - (close < mean); }
+
+TEST(Indicators, AWindowHoldsNothingOfTheValuesThatLeftIt) {
+  // A fall from 250.00 by 0.37 a candle, then ten closes whose sum is exactly ten times the last, 24.82.
+  std::vector<long> cents;
+  for (long k = 0; k < 100; ++k) cents.push_back(25000 - 37 * k);
+  for (const long last : {2510, 2430, 2560, 2490, 2440, 2520, 2470, 2450, 2468, 2482}) cents.push_back(last);
+  const Series closes = seriesOf(cents.size(), [&](size_t i) { return static_cast<double>(cents[i]) / 100; });
+  for (const size_t n : {3, 10}) {
+    const Series mean = sma(closes, n);
+    for (size_t i = n - 1; i < closes.size(); ++i) {
+      long sum = 0;
+      for (size_t k = i + 1 - n; k <= i; ++k) sum += cents[k];
+      const long exact = static_cast<long>(n) * cents[i] - sum;  // in cents, times n
+      ASSERT_EQ(sideOfMean(closes[i], mean[i]), (exact > 0) - (exact < 0)) << n << " at " << i;
+    }
+  }
+  EXPECT_EQ(computeIndicator("sma", throughCloses(closes), {{"period", 10}})[0].back(), 24.82);
+
+  // Wild swings, then a steady climb of 0.125, which is efficient through and through.
+  Series swingThenClimb = seriesOf(20, [](size_t i) { return 1000.1 * static_cast<double>(i % 2) + 0.3 * i; });
+  for (int k = 1; k <= 30; ++k) swingThenClimb.push_back(50 + 0.125 * k);
+  const Series efficiency = computeIndicator("er", throughCloses(swingThenClimb), {{"period", 6}})[0];
+  EXPECT_THAT(std::span(efficiency).last(24), Pointwise(testing::Eq(), Series(24, 1)));
+
+  // After heavy volumes, a window without any has no average to compare with, and equal volumes are each 1 of it.
+  Candles bars = throughCloses(Series(45, 10));
+  const double volumes[] = {1234.56, 789012.34, 0.7, 345678.9, 12.3};
+  for (size_t i = 0; i < bars.size(); ++i) bars[i].v = i < 20 ? volumes[i % 5] : i < 30 ? 0 : 3.3;
+  const Series ratio = computeIndicator("vol_ratio", bars, {{"period", 5}})[0];
+  EXPECT_THAT(std::span(ratio).subspan(24, 6), near(Series(6, _)));
+  EXPECT_THAT(std::span(ratio).last(11), Pointwise(testing::Eq(), Series(11, 1)));
+}
+
 TEST(Indicators, ExpandingRankOrdersNegativesAndBothZerosAsEqual) {
   const Series x = {0.5, -2, -0.0, 0, -7, 3, _, -2, 0, 1e300, -1e-300, -0.0};
   Series naive(x.size(), _);
