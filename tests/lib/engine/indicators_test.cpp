@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "tests/support/fake-exchanges.h"
@@ -263,6 +265,60 @@ TEST(Indicators, AWindowHoldsNothingOfTheValuesThatLeftIt) {
   const Series ratio = computeIndicator("vol_ratio", bars, {{"period", 5}})[0];
   EXPECT_THAT(std::span(ratio).subspan(24, 6), near(Series(6, _)));
   EXPECT_THAT(std::span(ratio).last(11), Pointwise(testing::Eq(), Series(11, 1)));
+}
+
+/// A decimal of the candle files in units of 10^-8, exactly.
+__int128 decimalOf(std::string_view text) {
+  const size_t point = std::min(text.find('.'), text.size());
+  const std::string digits =
+      std::string(text.substr(0, point)) + std::string(text.substr(std::min(point + 1, text.size())));
+  const size_t decimals = text.size() - std::min(point + 1, text.size());
+  EXPECT_LE(decimals, 8U) << text;
+  __int128 value = std::stoll(digits);
+  for (size_t k = decimals; k < 8; ++k) value *= 10;
+  return value;
+}
+
+TEST(Indicators, TheAveragesOfRealDailyCandlesMeetTheirClosesWhereExactArithmeticDoes) {
+  const std::filesystem::path folder = MARKET_DIR;
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "there are no real candles in " << folder;
+  size_t files = 0;
+  size_t ties = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("binance_") || !name.ends_with("_1D.csv")) continue;
+    ++files;
+    std::ifstream file(entry.path());
+    std::string line;
+    std::getline(file, line);
+    ASSERT_EQ(line, "t,o,h,l,c,v") << name;
+    // Closes and volumes, as the exchanges' numbers read and as exact decimals.
+    std::array<Series, 2> read;
+    std::array<std::vector<__int128>, 2> exact;
+    while (std::getline(file, line)) {
+      const std::vector<std::string_view> fields = split(line, ',');
+      ASSERT_EQ(fields.size(), 6U) << name;
+      for (size_t column = 0; column < 2; ++column) {
+        read[column].push_back(std::stod(std::string(fields[4 + column])));
+        exact[column].push_back(decimalOf(fields[4 + column]));
+      }
+    }
+    for (size_t column = 0; column < 2; ++column) {
+      std::vector<__int128> sums = {0};
+      for (const __int128 value : exact[column]) sums.push_back(sums.back() + value);
+      for (const size_t n : {2, 3, 5, 10, 20, 50, 100, 200}) {
+        const Series mean = sma(read[column], n);
+        for (size_t i = n - 1; i < mean.size(); ++i) {
+          const __int128 beyond = static_cast<__int128>(n) * exact[column][i] - (sums[i + 1] - sums[i + 1 - n]);
+          ties += beyond == 0;
+          ASSERT_EQ(sideOfMean(read[column][i], mean[i]), (beyond > 0) - (beyond < 0))
+              << name << (column ? " volume" : " close") << " over " << n << " at " << i;
+        }
+      }
+    }
+  }
+  EXPECT_GE(files, 8U);
+  EXPECT_GT(ties, 50U);
 }
 
 TEST(Indicators, ExpandingRankOrdersNegativesAndBothZerosAsEqual) {
