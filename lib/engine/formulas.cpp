@@ -46,41 +46,35 @@ auto wilderStep(std::size_t n) {
   return [length](double average, double value) { return (average * (length - 1) + value) / length; };
 }
 
-/// A sum kept as the rounded sum and what its rounding has left out, so that adding values loses nothing that twice
-/// the precision of a double would keep.
+/// A sum kept as the rounded sum and what its roundings have left out, which together hold it with twice the precision
+/// of a double (Kahan and Babuska's compensated sum).
 class ExactSum {
  public:
   void add(double value) {
     const double sum = rounded_ + value;
     const double back = sum - rounded_;
-    const double lost = (rounded_ - (sum - back)) + (value - back);
-    settle(sum, left_ + lost);
+    left_ += (rounded_ - (sum - back)) + (value - back);
+    rounded_ = sum;
   }
 
   void add(const ExactSum& other) {
     add(other.rounded_);
-    add(other.left_);
+    left_ += other.left_;
   }
 
-  /// The double nearest to the sum divided by `n`, a whole number below 2^26: so the mean of equal values is that
-  /// value, and a close that is the exact mean of its window compares equal to it.
-  double over(double n) const {
-    const double mean = rounded_ / n;
+  /// The sum divided by `n`, a whole number below 2^26, rounded once: so the mean of equal values is that value, and a
+  /// value that is the exact mean of its window equals it. `inverse` is 1 / n.
+  double over(double n, double inverse) const {
+    const double mean = rounded_ * inverse;
     if (!std::isfinite(mean)) return mean;
     // mean × n, in two halves that each have few enough digits to be multiplied by n exactly.
     const double split = mean * 134217729;  // 2^27 + 1
     const double high = split - (split - mean);
     const double low = mean - high;
-    const double rest = ((rounded_ - high * n) - low * n) + left_;
-    return mean + rest / n;
+    return mean + (((rounded_ - high * n) - low * n) + left_) * inverse;
   }
 
  private:
-  void settle(double sum, double left) {
-    rounded_ = sum + left;
-    left_ = left - (rounded_ - sum);
-  }
-
   double rounded_ = 0;
   double left_ = 0;
 };
@@ -246,13 +240,14 @@ Series column(CandleSpan bars, double Candle::*field) {
 Series sma(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
   const auto length = static_cast<double>(n);
-  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(length); });
+  const double inverse = 1 / length;
+  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(length, inverse); });
   return out;
 }
 
 Series rollingSum(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
-  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(1); });
+  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(1, 1); });
   return out;
 }
 
