@@ -253,7 +253,8 @@ TEST(Indicators, AWindowHoldsNothingOfTheValuesThatLeftIt) {
   EXPECT_EQ(computeIndicator("sma", throughCloses(closes), {{"period", 10}})[0].back(), 24.82);
 
   // Wild swings, then a steady climb of 0.125, which is efficient through and through.
-  Series swingThenClimb = seriesOf(20, [](size_t i) { return 1000.1 * static_cast<double>(i % 2) + 0.3 * i; });
+  Series swingThenClimb =
+      seriesOf(20, [](size_t i) { return 1000.1 * static_cast<double>(i % 2) + 0.3 * static_cast<double>(i); });
   for (int k = 1; k <= 30; ++k) swingThenClimb.push_back(50 + 0.125 * k);
   const Series efficiency = computeIndicator("er", throughCloses(swingThenClimb), {{"period", 6}})[0];
   EXPECT_THAT(std::span(efficiency).last(24), Pointwise(testing::Eq(), Series(24, 1)));
