@@ -46,9 +46,9 @@ auto wilderStep(std::size_t n) {
   return [length](double average, double value) { return (average * (length - 1) + value) / length; };
 }
 
-/// A sum kept as the rounded sum and what its roundings have left out, which together hold it with twice the precision
-/// of a double (Kahan and Babuska's compensated sum).
-class ExactSum {
+/// A sum kept as the rounded sum and what its roundings have left out, which together hold it to about twice the
+/// precision of a double.
+class CompensatedSum {
  public:
   void add(double value) {
     const double sum = rounded_ + value;
@@ -57,7 +57,7 @@ class ExactSum {
     rounded_ = sum;
   }
 
-  void add(const ExactSum& other) {
+  void add(const CompensatedSum& other) {
     add(other.rounded_);
     left_ += other.left_;
   }
@@ -86,18 +86,18 @@ class ExactSum {
 template <class Use>
 void forEachWindow(Values x, std::size_t n, Use use) {
   if (n == 0) return;
-  std::vector<ExactSum> toBlockEnd(n);
+  std::vector<CompensatedSum> toBlockEnd(n);
   for (std::size_t block = 0; block + n <= x.size(); block += n) {
     const std::size_t last = block + n - 1;
-    ExactSum tail;
+    CompensatedSum tail;
     for (std::size_t k = n; k-- > 0;) {
       tail.add(x[block + k]);
       toBlockEnd[k] = tail;
     }
-    ExactSum head;
+    CompensatedSum head;
     for (std::size_t k = 0; k < n && last + k < x.size(); ++k) {
       if (k > 0) head.add(x[last + k]);
-      ExactSum window = toBlockEnd[k];
+      CompensatedSum window = toBlockEnd[k];
       window.add(head);
       use(last + k, window);
     }
@@ -241,13 +241,13 @@ Series sma(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
   const auto length = static_cast<double>(n);
   const double inverse = 1 / length;
-  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(length, inverse); });
+  forEachWindow(x, n, [&](std::size_t i, const CompensatedSum& sum) { out[i] = sum.over(length, inverse); });
   return out;
 }
 
 Series rollingSum(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
-  forEachWindow(x, n, [&](std::size_t i, const ExactSum& sum) { out[i] = sum.over(1, 1); });
+  forEachWindow(x, n, [&](std::size_t i, const CompensatedSum& sum) { out[i] = sum.over(1, 1); });
   return out;
 }
 
