@@ -135,9 +135,11 @@ void GridBook::rollBack() {
 double GridBook::walk(const Candle& bar, double firstExtreme, double secondExtreme) {
   double from = lastTested_ = lastClose_;
   survives(from);
+  bool gap = true;  // from the last close to the open, where nothing traded
   for (const double to : {bar.o, firstExtreme, secondExtreme, bar.c}) {
-    if (running() && to != from) move(from, to);
+    if (running() && to != from) move(from, to, gap);
     from = to;
+    gap = false;
   }
   // No path crosses a stop that lies above the start, or below the body of a synthetic candle.
   const double coarseLow = bar.synthetic() ? bar.lb : bar.l;
@@ -148,8 +150,11 @@ double GridBook::walk(const Candle& bar, double firstExtreme, double secondExtre
 }
 
 /// Fills the orders on the way in the order the price meets them; at one price they come before a stop or a take.
-void GridBook::move(double from, double to) {
-  const std::optional<Halt> halt = haltCrossed(from, to);
+/// Across a gap the limit orders still fill at their levels, but a stop or a take is a market order, which the first
+/// price after the gap fills.
+void GridBook::move(double from, double to, bool gap) {
+  const double end = to;
+  std::optional<Halt> halt = haltCrossed(from, to);
   if (halt) to = halt->price;
   const bool down = to < from;
   const size_t count = checkpoint_.cells.size();
@@ -158,6 +163,7 @@ void GridBook::move(double from, double to) {
     const double level = down ? cell.lo : cell.hi;
     if (cell.dir != 0 && reaches(from, to, level)) touch(cell, level);
   }
+  if (halt && gap) to = halt->price = end;
   if (running() && survives(to) && halt) stopAt(*halt);
 }
 

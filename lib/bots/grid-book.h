@@ -88,7 +88,7 @@ class GridBook {
   void saveCheckpoint(const Candle& bar);
   void rollBack();
   double walk(const Candle& bar, double firstExtreme, double secondExtreme);
-  void move(double from, double to);
+  void move(double from, double to, bool gap);
   std::optional<Halt> haltCrossed(double from, double to) const;
   void touch(Cell& cell, double level);
   bool survives(double price);

@@ -144,14 +144,10 @@ Outputs divObv(CandleSpan bars, const Params& p) { return divergenceFrom(bars, m
 
 Outputs er(CandleSpan bars, const Params& p) {
   const size_t n = length(p);
-  const auto step = [&](size_t i) { return i == 0 ? 0 : std::abs(bars[i].c - bars[i - 1].c); };
-  double path = 0;
-  Series value = seriesOf(bars.size(), [&](size_t i) {
-    path += step(i);
-    if (i < n) return UNKNOWN;
-    path -= step(i - n);
-    return path > 0 ? std::abs(bars[i].c - bars[i - n].c) / path : 0;
-  });
+  const Series path =
+      rollingSum(seriesOf(bars.size(), [&](size_t i) { return i == 0 ? 0 : std::abs(bars[i].c - bars[i - 1].c); }), n);
+  Series value = seriesFrom(n, bars.size(),
+                            [&](size_t i) { return path[i] > 0 ? std::abs(bars[i].c - bars[i - n].c) / path[i] : 0; });
   Series rank = expandingRank(value, length(p, "warmup"));
   return outputs(std::move(value), std::move(rank));
 }

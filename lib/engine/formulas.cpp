@@ -46,6 +46,64 @@ auto wilderStep(std::size_t n) {
   return [length](double average, double value) { return (average * (length - 1) + value) / length; };
 }
 
+/// A sum kept as the rounded sum and what its roundings have left out, which together hold it to about twice the
+/// precision of a double.
+class CompensatedSum {
+ public:
+  void add(double value) {
+    const double sum = rounded_ + value;
+    const double back = sum - rounded_;
+    left_ += (rounded_ - (sum - back)) + (value - back);
+    rounded_ = sum;
+  }
+
+  void add(const CompensatedSum& other) {
+    add(other.rounded_);
+    left_ += other.left_;
+  }
+
+  /// The sum divided by `n`, a whole number below 2^26, rounded once: so the mean of equal values is that value, and a
+  /// value that is the exact mean of its window equals it. `inverse` is 1 / n.
+  double over(double n, double inverse) const {
+    const double mean = rounded_ * inverse;
+    if (!std::isfinite(mean)) return mean;
+    // mean × n, in two halves that each have few enough digits to be multiplied by n exactly.
+    const double split = mean * 134217729;  // 2^27 + 1
+    const double high = split - (split - mean);
+    const double low = mean - high;
+    return mean + (((rounded_ - high * n) - low * n) + left_) * inverse;
+  }
+
+ private:
+  double rounded_ = 0;
+  double left_ = 0;
+};
+
+/// Hands `use` the sum of the `n` values ending at each place from n - 1 on. Cut into blocks of `n`, a window is the
+/// end of one block and the start of the next, so sums taken from each block's end and from its start answer all
+/// windows: no value outside a window ever enters its sum, as it would in a running sum that takes the leaving value
+/// back out, and a NaN counts only while it is in the window.
+template <class Use>
+void forEachWindow(Values x, std::size_t n, Use use) {
+  if (n == 0) return;
+  std::vector<CompensatedSum> toBlockEnd(n);
+  for (std::size_t block = 0; block + n <= x.size(); block += n) {
+    const std::size_t last = block + n - 1;
+    CompensatedSum tail;
+    for (std::size_t k = n; k-- > 0;) {
+      tail.add(x[block + k]);
+      toBlockEnd[k] = tail;
+    }
+    CompensatedSum head;
+    for (std::size_t k = 0; k < n && last + k < x.size(); ++k) {
+      if (k > 0) head.add(x[last + k]);
+      CompensatedSum window = toBlockEnd[k];
+      window.add(head);
+      use(last + k, window);
+    }
+  }
+}
+
 /// Cuts the series into blocks of `n`. Any window is the end of one block and the start of the next, so two running
 /// extremes, one from each end of every block, answer all windows (van Herk; Gil and Werman).
 template <class Pick>
@@ -181,21 +239,15 @@ Series column(CandleSpan bars, double Candle::*field) {
 
 Series sma(Values x, std::size_t n) {
   Series out(x.size(), UNKNOWN);
-  double sum = 0;
-  std::size_t unknown = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (std::isnan(x[i])) {
-      ++unknown;
-    } else {
-      sum += x[i];
-    }
-    if (i >= n && std::isnan(x[i - n])) {
-      --unknown;
-    } else if (i >= n) {
-      sum -= x[i - n];
-    }
-    if (i + 1 >= n && unknown == 0) out[i] = sum / static_cast<double>(n);
-  }
+  const auto length = static_cast<double>(n);
+  const double inverse = 1 / length;
+  forEachWindow(x, n, [&](std::size_t i, const CompensatedSum& sum) { out[i] = sum.over(length, inverse); });
+  return out;
+}
+
+Series rollingSum(Values x, std::size_t n) {
+  Series out(x.size(), UNKNOWN);
+  forEachWindow(x, n, [&](std::size_t i, const CompensatedSum& sum) { out[i] = sum.over(1, 1); });
   return out;
 }
 

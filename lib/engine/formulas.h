@@ -15,8 +15,12 @@ using Values = std::span<const double>;
 /// One field of every candle, such as `column(bars, &Candle::c)`.
 Series column(CandleSpan bars, double Candle::*field);
 
-/// NaN while the window holds a NaN.
+/// NaN while the window holds a NaN. Each mean is summed from its window's own values at twice a double's precision and
+/// rounded once, so a value that is the exact mean of its window equals it, whatever came before.
 Series sma(Values x, std::size_t n);
+
+/// The sums of the `n` values ending at each one, taken as `sma` takes them; NaN while the window holds a NaN.
+Series rollingSum(Values x, std::size_t n);
 
 /// Seeded with the mean of the first `n` values; a NaN is passed over without restarting.
 Series ema(Values x, std::size_t n);

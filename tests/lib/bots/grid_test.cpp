@@ -105,6 +105,56 @@ TEST(Grid, FillsOrdersAlongTheWorseOfACandlesTwoPaths) {
   }
 }
 
+/// The start fill, then `count` times the same one.
+std::string startThen(const char* start, size_t count, const char* each) {
+  return join(std::vector<std::string>(count, each), ", ").insert(0, fill("{0}, ", start));
+}
+
+TEST(Grid, FillsAStopOrATakeThatAGapJumpedAtTheOpen) {
+  // Four cells of 1/8 opened at 100 at the start, without fees or funding; nothing trades between that close and the
+  // next open.
+  const Candles down = barsOf({{100, 100, 100, 100}, {88, 89, 87, 88}});
+  const Candles up = barsOf({{100, 100, 100, 100}, {112, 113, 111, 112}});
+  const Costs slipping{.feePct = 0, .slipPct = 0.05};
+  const char* const spotStart = "buy 100 стартовая покупка";
+  const char* const longStart = "buy 100 стартовая позиция";
+  const char* const shortStart = "sell 100 стартовая позиция";
+  const struct {
+    const char* name;
+    const char* settings;
+    const Candles& bars;
+    Costs costs;
+    std::string fills;
+    double total;
+  } cases[] = {
+      {"spot stop", R"({"stopPx":95})", down, kFree, startThen(spotStart, 4, "sell 88 стоп"), 0.5 * (0.88 - 1)},
+      {"spot stop with slippage", R"({"stopPx":95})", down, slipping,
+       startThen("buy 100.05 стартовая покупка", 4, "sell 87.96 стоп"), 0.5 * (88 * 0.9995 / 100.05 - 1)},
+      {"spot take", R"({"takePx":105})", up, kFree, startThen(spotStart, 4, "sell 112 тейк"), 0.5 * (1.12 - 1)},
+      {"a limit buy in the gap still fills at its level", R"({"stopPx":89.5})", down, kFree,
+       startThen(fill("{0}, buy 90", spotStart).c_str(), 5, "sell 88 стоп"),
+       0.5 * (0.88 - 1) + 0.125 * (88.0 / 90 - 1)},
+      {"perpetual long stop", R"({"market":"perp","stopPx":95})", down, kFree, startThen(longStart, 4, "sell 88 стоп"),
+       0.5 * (0.88 - 1)},
+      {"perpetual long take", R"({"market":"perp","takePx":105})", up, kFree, startThen(longStart, 4, "sell 112 тейк"),
+       0.5 * (1.12 - 1)},
+      {"perpetual short stop", R"({"market":"perp","direction":"short","stopPx":105})", up, kFree,
+       startThen(shortStart, 4, "buy 112 стоп"), 0.5 * (1 - 1.12)},
+      {"perpetual short stop with slippage", R"({"market":"perp","direction":"short","stopPx":105})", up, slipping,
+       startThen("sell 99.95 стартовая позиция", 4, "buy 112.06 стоп"), 0.5 * (1 - 112 * 1.0005 / 99.95)},
+      {"perpetual short take", R"({"market":"perp","direction":"short","takePx":95})", down, kFree,
+       startThen(shortStart, 4, "buy 88 тейк"), 0.5 * (1 - 0.88)},
+  };
+  const Json opened = json(R"({"startBuy":true,"perpFeePct":0})");
+  for (const auto& each : cases) {
+    Costs costs = each.costs;
+    costs.fundingBars = {0, 0};
+    const GridResult run = gridBacktest(each.bars, tens(stringify(withMembers(opened, json(each.settings)))), costs);
+    EXPECT_EQ(fillsOf(run), each.fills) << each.name;
+    EXPECT_NEAR(run.total(), each.total, 1e-12) << each.name;
+  }
+}
+
 TEST(Grid, StopsASyntheticPairByItsCoarseLow) {
   Candles bars = barsOf({{105, 105, 99, 99}, {99, 99, 98, 98}});
   bars[1].lb = 94;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "tests/support/fake-exchanges.h"
@@ -228,6 +230,96 @@ TEST(Indicators, AveragesPassOverUnknownValues) {
   const Series x = {1, 3, _, 5, 7, 9};
   EXPECT_THAT(sma(x, 2), near({_, 2, _, _, 6, 8}));
   EXPECT_THAT(rma(x, 2), near({_, 2, _, 3.5, 5.25, 7.125}));
+}
+
+/// -1, 0 or +1 as the close lies below, on or above the mean of its window.
+int sideOfMean(double close, double mean) { return (close > mean) - (close < mean); }
+
+TEST(Indicators, AWindowHoldsNothingOfTheValuesThatLeftIt) {
+  // A fall from 250.00 by 0.37 a candle, then ten closes whose sum is exactly ten times the last, 24.82.
+  std::vector<long> cents;
+  for (long k = 0; k < 100; ++k) cents.push_back(25000 - 37 * k);
+  for (const long last : {2510, 2430, 2560, 2490, 2440, 2520, 2470, 2450, 2468, 2482}) cents.push_back(last);
+  const Series closes = seriesOf(cents.size(), [&](size_t i) { return static_cast<double>(cents[i]) / 100; });
+  for (const size_t n : {3, 10}) {
+    const Series mean = sma(closes, n);
+    for (size_t i = n - 1; i < closes.size(); ++i) {
+      long sum = 0;
+      for (size_t k = i + 1 - n; k <= i; ++k) sum += cents[k];
+      const long exact = static_cast<long>(n) * cents[i] - sum;  // in cents, times n
+      ASSERT_EQ(sideOfMean(closes[i], mean[i]), (exact > 0) - (exact < 0)) << n << " at " << i;
+    }
+  }
+  EXPECT_EQ(computeIndicator("sma", throughCloses(closes), {{"period", 10}})[0].back(), 24.82);
+
+  // Wild swings, then a steady climb of 0.125, which is efficient through and through.
+  Series swingThenClimb =
+      seriesOf(20, [](size_t i) { return 1000.1 * static_cast<double>(i % 2) + 0.3 * static_cast<double>(i); });
+  for (int k = 1; k <= 30; ++k) swingThenClimb.push_back(50 + 0.125 * k);
+  const Series efficiency = computeIndicator("er", throughCloses(swingThenClimb), {{"period", 6}})[0];
+  EXPECT_THAT(std::span(efficiency).last(24), Pointwise(testing::Eq(), Series(24, 1)));
+
+  // After heavy volumes, a window without any has no average to compare with, and equal volumes are each 1 of it.
+  Candles bars = throughCloses(Series(45, 10));
+  const double volumes[] = {1234.56, 789012.34, 0.7, 345678.9, 12.3};
+  for (size_t i = 0; i < bars.size(); ++i) bars[i].v = i < 20 ? volumes[i % 5] : i < 30 ? 0 : 3.3;
+  const Series ratio = computeIndicator("vol_ratio", bars, {{"period", 5}})[0];
+  EXPECT_THAT(std::span(ratio).subspan(24, 6), near(Series(6, _)));
+  EXPECT_THAT(std::span(ratio).last(11), Pointwise(testing::Eq(), Series(11, 1)));
+}
+
+/// A decimal of the candle files in units of 10^-8, exactly.
+__int128 decimalOf(std::string_view text) {
+  const size_t point = std::min(text.find('.'), text.size());
+  const std::string digits =
+      std::string(text.substr(0, point)) + std::string(text.substr(std::min(point + 1, text.size())));
+  const size_t decimals = text.size() - std::min(point + 1, text.size());
+  EXPECT_LE(decimals, 8U) << text;
+  __int128 value = std::stoll(digits);
+  for (size_t k = decimals; k < 8; ++k) value *= 10;
+  return value;
+}
+
+TEST(Indicators, TheAveragesOfRealDailyCandlesMeetTheirClosesWhereExactArithmeticDoes) {
+  const std::filesystem::path folder = MARKET_DIR;
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "there are no real candles in " << folder;
+  size_t files = 0;
+  size_t ties = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("binance_") || !name.ends_with("_1D.csv")) continue;
+    ++files;
+    std::ifstream file(entry.path());
+    std::string line;
+    std::getline(file, line);
+    ASSERT_EQ(line, "t,o,h,l,c,v") << name;
+    // Closes and volumes, as the exchanges' numbers read and as exact decimals.
+    std::array<Series, 2> read;
+    std::array<std::vector<__int128>, 2> exact;
+    while (std::getline(file, line)) {
+      const std::vector<std::string_view> fields = split(line, ',');
+      ASSERT_EQ(fields.size(), 6U) << name;
+      for (size_t column = 0; column < 2; ++column) {
+        read[column].push_back(std::stod(std::string(fields[4 + column])));
+        exact[column].push_back(decimalOf(fields[4 + column]));
+      }
+    }
+    for (size_t column = 0; column < 2; ++column) {
+      std::vector<__int128> sums = {0};
+      for (const __int128 value : exact[column]) sums.push_back(sums.back() + value);
+      for (const size_t n : {2, 3, 5, 10, 20, 50, 100, 200}) {
+        const Series mean = sma(read[column], n);
+        for (size_t i = n - 1; i < mean.size(); ++i) {
+          const __int128 beyond = static_cast<__int128>(n) * exact[column][i] - (sums[i + 1] - sums[i + 1 - n]);
+          ties += beyond == 0;
+          ASSERT_EQ(sideOfMean(read[column][i], mean[i]), (beyond > 0) - (beyond < 0))
+              << name << (column ? " volume" : " close") << " over " << n << " at " << i;
+        }
+      }
+    }
+  }
+  EXPECT_GE(files, 8U);
+  EXPECT_GT(ties, 50U);
 }
 
 TEST(Indicators, ExpandingRankOrdersNegativesAndBothZerosAsEqual) {
