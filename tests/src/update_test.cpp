@@ -90,12 +90,9 @@ TEST(UpdatePackage, SaysTheVersionThatItsProgramCarries) {
   ASSERT_EQ(stamp.back(), '\0');
   const std::string mark = stamp.substr(0, stamp.size() - std::string("1.2.3").size() - 1);
   const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {"\177ELF" + stamp + "rest", "1.2.3"},
-      {"\177ELF" + stamp + "debug info" + stamp, "1.2.3"},
-      {"\177ELF no stamp", std::nullopt},
-      {"\177ELF" + stamp + versionStamp("9.9.9"), std::nullopt},
-      {"\177ELF" + mark + '\0', std::nullopt},
-      {"\177ELF" + mark + "1.2.3", std::nullopt},
+      {"\177ELF" + stamp + "rest", "1.2.3"},   {"\177ELF" + stamp + "debug info" + stamp, "1.2.3"},
+      {"\177ELF no stamp", std::nullopt},      {"\177ELF" + stamp + versionStamp("9.9.9"), std::nullopt},
+      {"\177ELF" + mark + '\0', std::nullopt}, {"\177ELF" + mark + "1.2.3", std::nullopt},
   };
   for (const auto& [program, version] : cases) EXPECT_EQ(stampedVersion(program), version) << program;
 }

@@ -151,7 +151,8 @@ test("the shipped program opens no inspector and keeps the test variables from i
   await until(() => descendantsOf(app.program.pid).some(isPage), "a page process");
   for (const pid of descendantsOf(app.program.pid)) {
     const environment = readFileSync(`/proc/${pid}/environ`, "utf8").split("\0");
-    assert.deepEqual(environment.filter((entry) => /^(WEBKIT_INSPECTOR|MIREL_VASK_)/.test(entry)), [], pid);
+    const doors = environment.filter((entry) => /^(WEBKIT_INSPECTOR|MIREL_VASK_)/.test(entry));
+    assert.deepEqual(doors, [], pid);
   }
   const [host, port] = app.env.WEBKIT_INSPECTOR_HTTP_SERVER.split(":");
   const outcome = await new Promise((resolve) => {

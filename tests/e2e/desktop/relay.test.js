@@ -81,7 +81,9 @@ test("a relay with a bare environment starts the program in the tray, apart from
   for (const variable of [`HOME=${app.home}`, `XDG_RUNTIME_DIR=${app.runtimeDir}`, "LC_TIME=C"]) {
     assert.ok(environment.includes(variable), variable);
   }
-  for (const name of Object.keys(clientOnly)) assert.ok(!environment.some((entry) => entry.startsWith(`${name}=`)), name);
+  for (const name of Object.keys(clientOnly)) {
+    assert.ok(!environment.some((entry) => entry.startsWith(`${name}=`)), name);
+  }
 
   child.stdin.end();
   assert.deepEqual(await once(child, "close"), [0, null]);

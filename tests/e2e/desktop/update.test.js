@@ -74,7 +74,8 @@ test("a changed byte, a foreign key, a forged comment, a cut download, another v
   const signature = ownKey.sign(newProgram);
   const olderVersion = IDENTITY.version.replace(/\d$/, "0");
   const olderProgram = withSetting(oldProgram, IDENTITY.version, olderVersion);
-  const notOffered = (version) => `The update package holds version ${version}, not the ${NEW_VERSION} that the feed offers`;
+  const notOffered = (version) =>
+    `The update package holds version ${version}, not the ${NEW_VERSION} that the feed offers`;
   const changed = Buffer.from(newProgram);
   changed[changed.length >> 1] ^= 1;
   const whole = (body) => () => ({ body });
