@@ -28,7 +28,7 @@ Json textOrNull(std::optional<std::string> text) { return text ? Json(std::move(
 std::string pathText(const platform::Path& path) { return toValidUtf8(path.string()); }
 
 std::optional<std::string> deviceToken() {
-  const char* given = std::getenv("MIREL_VASK_DEVICE_TOKEN");
+  const char* given = std::getenv(std::string(DEVICE_TOKEN_VARIABLE).c_str());
   const auto stored = given && *given
                           ? std::optional<std::string>(given)
                           : platform::readKeyring(std::string(config::identity::identifier), "device-token");

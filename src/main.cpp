@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   using namespace mv::shell;
   const auto given = [&](std::string_view option) { return std::find(argv, argv + argc, option) != argv + argc; };
   mv::platform::prepareProcess();
+#ifndef MV_TEST_DOORS
+  mv::platform::removeVariables(opensTestDoor);
+#endif
   try {
     if (given(RELAY_SWITCH)) relayMain();
     runDesktop(given(TRAY_SWITCH) ? Start::inTray : Start::withWindow);

@@ -1,5 +1,6 @@
 #include "relay.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "config.h"
@@ -14,6 +15,21 @@ namespace {
 
 constexpr int SERVER_ERROR = -32000;
 constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} << 20;
+
+/// What the program needs of the client's environment to reach the user's display, session bus, folders, language and
+/// network. The rest is the client's own business, and some of it could reach inside the program.
+bool passesToProgram(std::string_view name) {
+  static constexpr std::string_view NAMES[] = {
+      // the display, the session and the user's folders, besides "XDG_"
+      "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "HOME", "USER", "LOGNAME", "PATH",
+      // the language and the input method, besides "LC_"
+      "LANG", "LANGUAGE", "TZ", "GTK_IM_MODULE", "XMODIFIERS",
+      // the way out to the network, which the program's own client honours
+      "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY",
+      "SSL_CERT_FILE", "SSL_CERT_DIR", "CURL_CA_BUNDLE"};
+  return name.starts_with("XDG_") || name.starts_with("LC_") ||
+         std::find(std::begin(NAMES), std::end(NAMES), name) != std::end(NAMES);
+}
 
 }  // namespace
 
@@ -92,7 +108,8 @@ void relayMain() {
   const auto client = platform::standardStreams();
   const ProgramLink link{
       .connect = [] { return platform::connectPipe(std::string(config::identity::packageName)); },
-      .launch = [] { platform::launchDetached(platform::executablePath(), {std::string(TRAY_SWITCH)}); },
+      .launch =
+          [] { platform::launchDetached(platform::executablePath(), {std::string(TRAY_SWITCH)}, passesToProgram); },
   };
   Relay relay(*client, link);
   relay.run();

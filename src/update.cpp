@@ -66,6 +66,18 @@ const Json& downloadFor(const Json& record, std::string_view platformKey) {
   return entry;
 }
 
+/// Only the package is signed, not the feed: the package's own word on its version decides, and it must be the
+/// version that the feed offered, which the check has found newer than this one.
+void requireOffered(std::string_view program, const Release& release) {
+  const auto own = stampedVersion(program);
+  if (!own) fail("The update package does not say its version");
+  const Version version(*own);
+  const Version offered(release.version);
+  if (version < offered || offered < version) {
+    fail("The update package holds version {0}, not the {1} that the feed offers", *own, release.version);
+  }
+}
+
 void replaceExecutable(const Path& executable, std::string_view bytes) {
   static std::mutex oneAtATime;
   const std::lock_guard lock(oneAtATime);
@@ -82,7 +94,12 @@ void replaceExecutable(const Path& executable, std::string_view bytes) {
 }  // namespace
 
 std::optional<Release> Updater::check() const {
-  const platform::HttpResponse response = get(requestFor(feedUrl, "application/json", 30s));
+  platform::HttpRequest request = requestFor(feedUrl, "application/json", 30s);
+  // The feed is trusted for its host's sake alone.
+  request.mayFollow = [origin = platform::originOf(request.url)](const std::string& target) {
+    return origin && platform::originOf(target) == origin;
+  };
+  const platform::HttpResponse response = get(request);
   if (response.status == NO_CONTENT) return std::nullopt;
   if (!response.ok()) fail("Could not fetch a valid release JSON from the remote");
   const auto record = parseJson(response.body);
@@ -104,7 +121,9 @@ bool Updater::install(const Path& executable) const {
   platform::HttpResponse package = get(requestFor(release->url, "application/octet-stream", 15min));
   if (!package.ok()) fail("Download request failed with status: {0}", package.status);
   verifyMinisign(package.body, release->signature, publicKey);
-  replaceExecutable(executable, executableIn(std::move(package.body)));
+  const std::string program = executableIn(std::move(package.body));
+  requireOffered(program, *release);
+  replaceExecutable(executable, program);
   return true;
 }
 

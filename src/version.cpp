@@ -1,8 +1,10 @@
 #include "version.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
+#include "config.h"
 #include "support/error.h"
 
 namespace mv::shell {
@@ -42,6 +44,24 @@ bool precedes(const Identifiers& a, const Identifiers& b) {
                                       [&](std::string_view x, std::string_view y) { return rank(x) < rank(y); });
 }
 
+constexpr std::string_view STAMP_END = " version\x7f";
+constexpr std::size_t MARK_SIZE = 1 + config::identity::packageName.size() + STAMP_END.size();
+
+/// This program's version as its executable carries it, so that an update can be told by its own bytes what it is.
+/// Made whole at compile time, so that the mark has no other copy in the executable than the one before the version.
+constexpr auto makeStamp() {
+  std::array<char, MARK_SIZE + config::identity::version.size() + 1> stamp{};
+  auto* end = std::copy(config::identity::packageName.begin(), config::identity::packageName.end(), stamp.begin() + 1);
+  end = std::copy(STAMP_END.begin(), STAMP_END.end(), end);
+  std::copy(config::identity::version.begin(), config::identity::version.end(), end);
+  stamp.front() = '\x7f';
+  return stamp;
+}
+
+[[gnu::used]] constexpr auto VERSION_STAMP = makeStamp();
+
+std::string_view stampMark() { return {VERSION_STAMP.data(), MARK_SIZE}; }
+
 }  // namespace
 
 Version::Version(std::string_view text) {
@@ -58,6 +78,26 @@ bool Version::operator<(const Version& other) const {
   if (core_ != other.core_) return precedes(core_, other.core_);
   if (preRelease_.empty() || other.preRelease_.empty()) return !preRelease_.empty();
   return precedes(preRelease_, other.preRelease_);
+}
+
+std::string versionStamp(std::string_view version) {
+  std::string stamp(stampMark());
+  stamp.append(version).push_back('\0');
+  return stamp;
+}
+
+std::optional<std::string> stampedVersion(std::string_view program) {
+  const std::string_view mark = stampMark();
+  std::optional<std::string> found;
+  for (std::size_t at = program.find(mark); at != std::string_view::npos; at = program.find(mark, at + 1)) {
+    const std::size_t start = at + mark.size();
+    const std::size_t end = program.find('\0', start);
+    if (end == std::string_view::npos || end == start) return std::nullopt;
+    const std::string_view version = program.substr(start, end - start);
+    if (found && *found != version) return std::nullopt;
+    found = std::string(version);
+  }
+  return found;
 }
 
 }  // namespace mv::shell

@@ -14,6 +14,8 @@ struct Origin {
   std::string scheme;
   std::string host;  ///< In lower case.
   int port = 0;      ///< The scheme's default when the address names none.
+
+  bool operator==(const Origin&) const = default;
 };
 
 std::optional<Origin> originOf(const std::string& url);

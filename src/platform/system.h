@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,14 @@ std::string_view releasePlatform();
 
 bool looksLikeExecutable(std::string_view bytes);
 
-/// Starts a program in the user's desktop session, sharing no stream with this process and outliving it.
-void launchDetached(const Path& program, const std::vector<std::string>& arguments);
+/// Removes from this process's environment every variable whose name `which` names. Must come while the process has one
+/// thread, before anything has read them.
+void removeVariables(const std::function<bool(std::string_view name)>& which);
+
+/// Starts a program in the user's desktop session, sharing no stream with this process and outliving it. It gets the
+/// variables of this process that `passes` names, and those of the session when they lead to no display.
+void launchDetached(const Path& program, const std::vector<std::string>& arguments,
+                    const std::function<bool(std::string_view name)>& passes);
 
 /// Replaces this process by a fresh start of its executable, without arguments.
 [[noreturn]] void restartProcess();

@@ -62,6 +62,41 @@ TEST(UpdateCheck, OffersOnlyANewerWellFormedReleaseForThisPlatform) {
   EXPECT_EQ(outcomeOf(500, "{}"), "Could not fetch a valid release JSON from the remote");
 }
 
+TEST(UpdateCheck, FollowsTheFeedOnlyWithinItsOwnOrigin) {
+  const std::string record = R"({"version":"1.0.0","url":"any","signature":"s"})";
+  const std::string refused = "Could not fetch a valid release JSON from the remote";
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://feed.example/desktop/moved.json", "1.0.0"},
+      {"https://FEED.example:443/latest.json", "1.0.0"},
+      {"https://elsewhere.example/desktop/latest.json", refused},
+      {"https://feed.example:8443/desktop/latest.json", refused},
+      {"http://feed.example/desktop/latest.json", refused},
+  };
+  for (const auto& [target, outcome] : cases) {
+    // Answers as the client does: the record after a redirect that the request lets it follow, else the redirect.
+    const platform::HttpGet redirecting = [&record, to = target](const platform::HttpRequest& request) {
+      const bool follows = request.maxRedirects > 0 && request.mayFollow(to);
+      return follows ? platform::HttpResponse{200, record} : platform::HttpResponse{302, ""};
+    };
+    const Updater updater{"https://feed.example/desktop/latest.json", "", "0.5.8", "linux-x86_64", redirecting};
+    std::optional<Release> release;
+    const std::string failure = failureOf([&] { release = updater.check(); });
+    EXPECT_EQ(failure.empty() ? release->version : failure, outcome) << target;
+  }
+}
+
+TEST(UpdatePackage, SaysTheVersionThatItsProgramCarries) {
+  const std::string stamp = versionStamp("1.2.3");
+  ASSERT_EQ(stamp.back(), '\0');
+  const std::string mark = stamp.substr(0, stamp.size() - std::string("1.2.3").size() - 1);
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"\177ELF" + stamp + "rest", "1.2.3"},   {"\177ELF" + stamp + "debug info" + stamp, "1.2.3"},
+      {"\177ELF no stamp", std::nullopt},      {"\177ELF" + stamp + versionStamp("9.9.9"), std::nullopt},
+      {"\177ELF" + mark + '\0', std::nullopt}, {"\177ELF" + mark + "1.2.3", std::nullopt},
+  };
+  for (const auto& [program, version] : cases) EXPECT_EQ(stampedVersion(program), version) << program;
+}
+
 TEST(UpdatePackage, YieldsTheProgramBareOrFromAZipAndNothingElse) {
   const std::string program = "\177ELF program";
   const TempFolder folder;

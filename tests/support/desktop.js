@@ -18,7 +18,10 @@ import { IDENTITY } from "../../config/app.js";
 import { Inspector } from "./inspector.js";
 import { listen } from "./standin.js";
 
-export const EXECUTABLE = fileURLToPath(new URL("../../build/mirel-vask", import.meta.url));
+/** The program as the tests build it: it lets them in through the web view's inspector. */
+export const EXECUTABLE = fileURLToPath(new URL("../../build/mirel-vask-test", import.meta.url));
+/** The program as it ships, which has no such door. */
+export const SHIPPED_EXECUTABLE = fileURLToPath(new URL("../../build/mirel-vask", import.meta.url));
 
 const SCREEN = "1400x1000";
 const PATIENCE_MS = 30_000;

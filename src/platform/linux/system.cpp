@@ -36,9 +36,17 @@ Environment sessionEnvironment() {
 }
 
 /// Assistant clients start their servers without the variables that lead to the display; the session supplies them.
-Environment desktopEnvironment() {
-  Environment environment(g_get_environ());
-  if (g_getenv("DISPLAY") || g_getenv("WAYLAND_DISPLAY")) return environment;
+Environment desktopEnvironment(const std::function<bool(std::string_view name)>& passes) {
+  Environment environment(g_new0(char*, 1));
+  const Environment own(g_get_environ());
+  for (char** entry = own.get(); *entry; ++entry) {
+    const std::string_view pair = *entry;
+    const std::string name(pair.substr(0, pair.find('=')));
+    if (name.size() == pair.size() || !passes(name)) continue;
+    environment.reset(g_environ_setenv(environment.release(), name.c_str(), *entry + name.size() + 1, TRUE));
+  }
+  const auto has = [&](const char* name) { return g_environ_getenv(environment.get(), name) != nullptr; };
+  if (has("DISPLAY") || has("WAYLAND_DISPLAY")) return environment;
   const Environment session = sessionEnvironment();
   for (char** entry = session.get(); entry && *entry; ++entry) {
     const Environment pair(g_strsplit(*entry, "=", 2));
@@ -104,7 +112,15 @@ std::string_view releasePlatform() {
 
 bool looksLikeExecutable(std::string_view bytes) { return bytes.starts_with("\177ELF"); }
 
-void launchDetached(const Path& program, const std::vector<std::string>& arguments) {
+void removeVariables(const std::function<bool(std::string_view name)>& which) {
+  const Environment names(g_listenv());
+  for (char** name = names.get(); *name; ++name) {
+    if (which(*name)) g_unsetenv(*name);
+  }
+}
+
+void launchDetached(const Path& program, const std::vector<std::string>& arguments,
+                    const std::function<bool(std::string_view name)>& passes) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -113,7 +129,7 @@ void launchDetached(const Path& program, const std::vector<std::string>& argumen
   const auto flags = static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
   const auto leaveSession = [](gpointer) { ::setsid(); };
   ErrorSlot error;
-  g_spawn_async("/", argv.data(), desktopEnvironment().get(), flags, leaveSession, nullptr, nullptr, error.out());
+  g_spawn_async("/", argv.data(), desktopEnvironment(passes).get(), flags, leaveSession, nullptr, nullptr, error.out());
   error.throwIfSet();
 }
 

@@ -30,7 +30,7 @@ void keepRunningWhileHidden(WebKitSettings* settings) {
 
 void configure(WebKitSettings* settings) {
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
-  // The page can be inspected only when the user has started the web view's own inspector server.
+  // Only the tests' build keeps the variable that starts the web view's inspector, through which they join the page.
   webkit_settings_set_enable_developer_extras(settings, g_getenv("WEBKIT_INSPECTOR_HTTP_SERVER") != nullptr);
   keepRunningWhileHidden(settings);
 }

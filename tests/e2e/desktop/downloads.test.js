@@ -94,11 +94,32 @@ test("a downloaded video plays and seeks through its asset address, which reache
   await app.evaluate(() => (player.currentTime = 25));
   await app.waitFor(() => !player.seeking && player.currentTime > 25.2 && player.videoWidth === 160);
 
-  const part = await fetch(address, { headers: { range: "bytes=4-11" } });
-  assert.deepEqual([part.status, part.headers.get("content-range")], [206, `bytes 4-11/${video.length}`]);
-  assert.deepEqual(Buffer.from(await part.arrayBuffer()), video.subarray(4, 12));
-  const parts = await fetch(address, { headers: { range: "bytes=0-1,100-101" } });
+  // A range past the end is cut at the end, a suffix longer than the file takes all of it, and a request that the file
+  // cannot satisfy at all is refused; a header that is not a range set, or whose parts overlap, is ignored.
+  const size = video.length;
+  for (const [range, status, contentRange, from, to] of [
+    ["bytes=4-11", 206, `bytes 4-11/${size}`, 4, 12],
+    [`bytes=0-${size}`, 206, `bytes 0-${size - 1}/${size}`, 0, size],
+    [`bytes=${size - 100}-${size + 99}`, 206, `bytes ${size - 100}-${size - 1}/${size}`, size - 100, size],
+    [`bytes=-${size + 500}`, 206, `bytes 0-${size - 1}/${size}`, 0, size],
+    ["bytes=-100", 206, `bytes ${size - 100}-${size - 1}/${size}`, size - 100, size],
+    [`bytes=${size - 1}-`, 206, `bytes ${size - 1}-${size - 1}/${size}`, size - 1, size],
+    [`bytes=0-1, ${size}-`, 206, `bytes 0-1/${size}`, 0, 2],
+    [`bytes=${size}-`, 416, `bytes */${size}`, 0, 0],
+    [`bytes=${size}-${size + 10},-0`, 416, `bytes */${size}`, 0, 0],
+    ["bytes=5-4", 200, null, 0, size],
+    ["bytes=1-2-3", 200, null, 0, size],
+    ["items=0-1", 200, null, 0, size],
+    ["bytes=0-, 0-", 200, null, 0, size],
+  ]) {
+    const part = await fetch(address, { headers: { range } });
+    assert.deepEqual([part.status, part.headers.get("content-range")], [status, contentRange], range);
+    assert.ok(Buffer.from(await part.arrayBuffer()).equals(video.subarray(from, to)), range);
+  }
+  const parts = await fetch(address, { headers: { range: `bytes=0-1,100-101,${size - 1}-${size + 5}` } });
   assert.match(parts.headers.get("content-type"), /^multipart\/byteranges/);
+  assert.match(await parts.text(), new RegExp(`Content-Range: bytes ${size - 1}-${size - 1}/${size}`, "i"));
+  assert.doesNotMatch(app.log, /CRITICAL/);
 
   await app.invoke("store_set", { key: "journal.json", text: "[]" });
   symlinkSync(join(app.dataDir, "journal.json"), join(app.mediaDir, "link.mp4"));

@@ -2,9 +2,10 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
+import net from "node:net";
 import { join } from "node:path";
 import { test } from "node:test";
-import { EXECUTABLE, openDesktop, startDesktop, until } from "../../support/desktop.js";
+import { EXECUTABLE, openDesktop, SHIPPED_EXECUTABLE, startDesktop, until } from "../../support/desktop.js";
 import { startKeyring, startTray } from "../../support/desktop-services.js";
 
 const shown = (app) => until(async () => (await app.windows()).length === 1, "the window");
@@ -107,15 +108,16 @@ test("the tray opens the window, sends its events to the hidden page, and quits"
   assert.equal(await app.exitCode(), 0);
 });
 
+const childrenOf = (pid) =>
+  readdirSync(`/proc/${pid}/task`).flatMap(
+    (task) => readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").match(/\d+/g) ?? [],
+  );
+const descendantsOf = (pid) => childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
+const isPage = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebProces");
+
 test("a page whose process dies is loaded again", async (t) => {
   const app = await startDesktop({ args: ["--tray"] });
   t.after(() => app.close());
-  const childrenOf = (pid) =>
-    readdirSync(`/proc/${pid}/task`).flatMap(
-      (task) => readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").match(/\d+/g) ?? [],
-    );
-  const descendantsOf = (pid) => childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
-  const isPage = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebProces");
   const pageProcess = () => descendantsOf(app.program.pid).find(isPage);
 
   const first = pageProcess();
@@ -139,4 +141,27 @@ test("the device token comes from the variable, else from the keyring, else ther
   await app.restart(["--tray"]);
   assert.equal(await app.invoke("device_token"), "from-variable");
   assert.doesNotMatch(app.log, /from-(keyring|variable)/);
+});
+
+test("the shipped program opens no inspector and keeps the test variables from its web processes", async (t) => {
+  const app = await openDesktop({ executable: SHIPPED_EXECUTABLE, env: { MIREL_VASK_DEVICE_TOKEN: "from-variable" } });
+  t.after(() => app.close());
+  app.program = app.spawn(app.executable, ["--tray"]);
+  // The web view's inspector server, when it starts at all, starts before its first page process.
+  await until(() => descendantsOf(app.program.pid).some(isPage), "a page process");
+  for (const pid of descendantsOf(app.program.pid)) {
+    const environment = readFileSync(`/proc/${pid}/environ`, "utf8").split("\0");
+    const doors = environment.filter((entry) => /^(WEBKIT_INSPECTOR|MIREL_VASK_)/.test(entry));
+    assert.deepEqual(doors, [], pid);
+  }
+  const [host, port] = app.env.WEBKIT_INSPECTOR_HTTP_SERVER.split(":");
+  const outcome = await new Promise((resolve) => {
+    const socket = net.connect(Number(port), host);
+    socket.on("error", ({ code }) => resolve(code));
+    socket.on("connect", () => {
+      socket.destroy();
+      resolve("connected");
+    });
+  });
+  assert.equal(outcome, "ECONNREFUSED");
 });

@@ -1,7 +1,7 @@
 // Lines on their way from an assistant client through the relay and the socket to the page, and back.
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { readlinkSync, statSync } from "node:fs";
+import { readFileSync, readlinkSync, statSync } from "node:fs";
 import net from "node:net";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
@@ -62,12 +62,13 @@ test("two relays keep their own sessions beside a flood, and go on after the pro
   assert.equal(await first.ask("again"), "2:again");
 });
 
-test("a relay with a bare environment starts the program in the tray, apart from its own streams", async (t) => {
+test("a relay with a bare environment starts the program in the tray, apart from its streams and variables", async (t) => {
   const app = await openDesktop();
   const manager = await startServiceManager(app);
   t.after(() => app.close());
   t.after(() => manager.close());
-  const { child } = startRelay(app, { HOME: app.home, XDG_RUNTIME_DIR: app.runtimeDir });
+  const clientOnly = { WEBKIT_INSPECTOR_SERVER: "127.0.0.1:1", LD_PRELOAD: "", ASSISTANT_CLIENT_SECRET: "1" };
+  const { child } = startRelay(app, { HOME: app.home, XDG_RUNTIME_DIR: app.runtimeDir, LC_TIME: "C", ...clientOnly });
   child.stdin.write('{"jsonrpc":"2.0","method":"notifications/initialized"}\n');
 
   await app.attach();
@@ -76,6 +77,13 @@ test("a relay with a bare environment starts the program in the tray, apart from
   assert.deepEqual(await app.windows(), []);
   const pid = await app.pid();
   for (const stream of [0, 1, 2]) assert.equal(readlinkSync(`/proc/${pid}/fd/${stream}`), "/dev/null");
+  const environment = readFileSync(`/proc/${pid}/environ`, "utf8").split("\0");
+  for (const variable of [`HOME=${app.home}`, `XDG_RUNTIME_DIR=${app.runtimeDir}`, "LC_TIME=C"]) {
+    assert.ok(environment.includes(variable), variable);
+  }
+  for (const name of Object.keys(clientOnly)) {
+    assert.ok(!environment.some((entry) => entry.startsWith(`${name}=`)), name);
+  }
 
   child.stdin.end();
   assert.deepEqual(await once(child, "close"), [0, null]);

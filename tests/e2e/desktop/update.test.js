@@ -70,8 +70,12 @@ after(async () => {
   standIn.close();
 });
 
-test("a changed byte, a foreign key, a forged comment, a cut download or no program installs nothing", async () => {
+test("a changed byte, a foreign key, a forged comment, a cut download, another version or no program installs nothing", async () => {
   const signature = ownKey.sign(newProgram);
+  const olderVersion = IDENTITY.version.replace(/\d$/, "0");
+  const olderProgram = withSetting(oldProgram, IDENTITY.version, olderVersion);
+  const notOffered = (version) =>
+    `The update package holds version ${version}, not the ${NEW_VERSION} that the feed offers`;
   const changed = Buffer.from(newProgram);
   changed[changed.length >> 1] ^= 1;
   const whole = (body) => () => ({ body });
@@ -87,6 +91,8 @@ test("a changed byte, a foreign key, a forged comment, a cut download or no prog
     [signature, cut, /./],
     [signature, () => ({ status: 503 }), "Download request failed with status: 503"],
     [ownKey.sign("a page of text", "-l"), whole("a page of text"), /holds no executable/],
+    [ownKey.sign(olderProgram), whole(olderProgram), notOffered(olderVersion)],
+    [ownKey.sign(oldProgram), whole(oldProgram), notOffered(IDENTITY.version)],
   ]) {
     offer(signed, download);
     await assert.rejects(app.invoke("update_install"), { message });
