@@ -44,7 +44,8 @@ class Journal {
   uint64_t revision_ = 0;  ///< of the record that they were read from
 };
 
-/// The union, oldest first. An entry is known by its time and key; what is no entry is passed over.
+/// The union, oldest first. An entry is known by its time and key; what is no entry is passed over. The union holds at
+/// least as many entries as either journal, and as many entries of one time and key as the one that holds more.
 Json mergeJournals(const Json& a, const Json& b);
 
 }  // namespace mv
