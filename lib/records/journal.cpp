@@ -104,7 +104,7 @@ size_t Journal::addAttempts(std::span<const Json> entries) {
     const auto keys = taken.find(time);
     return keys != taken.end() && keys->second.contains(key);
   };
-  // As many times as there are entries in sight, and one of them is free.
+  // Of as many times as there are taken times and new entries, one is free.
   const double lastMs = nowMs + static_cast<double>(taken.size() + entries.size());
   const auto freeTime = [&](double fromMs, const auto& isFree) {
     for (double ms = fromMs; ms < lastMs; ++ms) {
@@ -116,9 +116,9 @@ size_t Journal::addAttempts(std::span<const Json> entries) {
   std::vector<std::string> keys;
   for (const Json& entry : entries) keys.push_back(attemptKey(entry));
   // The batch keeps one time: the first at which none of its keys is taken.
-  const std::string time = freeTime(nowMs, [&](const std::string& time) {
+  const std::string time = freeTime(nowMs, [&](const std::string& candidate) {
     for (size_t i = 0; i < entries.size(); ++i) {
-      if (!entries[i].contains("time") && isTaken(time, keys[i])) return false;
+      if (!entries[i].contains("time") && isTaken(candidate, keys[i])) return false;
     }
     return true;
   });

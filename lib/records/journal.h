@@ -31,7 +31,9 @@ class Journal {
   size_t uniqueAttempts() { return keys().size(); }
   size_t attemptsWith(std::span<const Json> entries);
 
-  /// Appends in one write, with one time. Returns the number of distinct attempts afterwards.
+  /// Appends in one write, with one time: the first millisecond from now on at which none of their settings has an
+  /// entry, since two entries of one time and key would pass for copies of one. Returns the number of distinct attempts
+  /// afterwards.
   size_t addAttempts(std::span<const Json> entries);
   size_t addAttempt(const Json& entry) { return addAttempts({&entry, 1}); }
 
