@@ -117,8 +117,8 @@ TEST_F(Robustness, AScanIsPlannedWithoutCandles) {
                                              {"symbols", {"SOLUSDT", "solusdt"}},
                                              {"tfs", {"1D", "1D"}}}))["combos"],
             1);
-  std::vector<std::string> coins;
-  for (int i = 0; i < 1001; ++i) coins.push_back("C" + std::to_string(i) + "USDT");
+  std::vector<std::string> coins(1001);
+  for (size_t i = 0; i < coins.size(); ++i) coins[i] = "C" + std::to_string(i) + "USDT";
   EXPECT_EQ(refusal("api/scan", stringify({{"ideas", {"donchian"}}, {"symbols", coins}, {"tfs", {"1D"}}})),
             "Слишком много комбинаций (1001): не больше 1000");
   EXPECT_TRUE(host.fetched.empty());
