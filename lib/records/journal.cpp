@@ -1,6 +1,8 @@
 #include "records/journal.h"
 
+#include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "analysis/stats.h"
 #include "records/stable.h"
@@ -87,21 +89,99 @@ size_t Journal::attemptsWith(std::span<const Json> entries) {
 }
 
 size_t Journal::addAttempts(std::span<const Json> entries) {
-  const std::string time = isoTime(host_.nowMs());
+  if (entries.empty()) return uniqueAttempts();
+  // Every device knows an entry by its time and key (see `mergeJournals`), so two with the same time and key would be
+  // taken for copies of one: a repeat in the same millisecond is written a millisecond later, and so on.
+  const double nowMs = std::trunc(host_.nowMs());
+  const std::string earliest = isoTime(nowMs);
+  std::unordered_map<std::string, std::unordered_set<std::string>> taken;  // keys by time, from now on
+  for (const Json& entry : readJournal(host_.store())) {
+    if (const Json& time = member(entry, "time"); time.is_string() && time.get_ref<const std::string&>() >= earliest) {
+      taken[time.get_ref<const std::string&>()].insert(attemptKey(entry));
+    }
+  }
+  const auto isTaken = [&](const std::string& time, const std::string& key) {
+    const auto keys = taken.find(time);
+    return keys != taken.end() && keys->second.contains(key);
+  };
+  // Of as many times as there are taken times and new entries, one is free.
+  const double lastMs = nowMs + static_cast<double>(taken.size() + entries.size());
+  const auto freeTime = [&](double fromMs, const auto& isFree) {
+    for (double ms = fromMs; ms < lastMs; ++ms) {
+      if (std::string time = isoTime(ms); isFree(time)) return time;
+    }
+    return isoTime(lastMs);
+  };
+
+  std::vector<std::string> keys;
+  for (const Json& entry : entries) keys.push_back(attemptKey(entry));
+  // The batch keeps one time: the first at which none of its keys is taken.
+  const std::string time = freeTime(nowMs, [&](const std::string& candidate) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].contains("time") && isTaken(candidate, keys[i])) return false;
+    }
+    return true;
+  });
   std::vector<Json> stored;
-  for (const Json& entry : entries) stored.push_back(stamped(entry, time));
-  if (!stored.empty()) host_.store().extend(kJournalKey, std::move(stored), Layout::pretty);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Json& entry = entries[i];
+    std::string own = entry.contains("time") ? timeOf(entry) : time;
+    // Only a batch that names one setting twice gets here with its time taken.
+    if (!entry.contains("time") && isTaken(own, keys[i])) {
+      own = freeTime(nowMs, [&](const std::string& later) { return !isTaken(later, keys[i]); });
+    }
+    taken[own].insert(keys[i]);
+    stored.push_back(stamped(entry, own));
+  }
+  host_.store().extend(kJournalKey, std::move(stored), Layout::pretty);
   return uniqueAttempts();
 }
 
 Json mergeJournals(const Json& a, const Json& b) {
-  std::unordered_set<std::string> seen;
+  // Of each identity the union keeps as many entries as the journal that holds more, so that neither loses one:
+  // older versions could write two entries of one identity. Those of a stay; b adds the rest, first those of its
+  // entries that are no copy of one of a's.
+  const auto isEntry = [](const Json& entry) { return truthy(member(entry, "symbol")); };
+  const auto identityOf = [](const Json& entry) { return timeOf(entry) + "|" + attemptKey(entry); };
+  struct Held {
+    std::vector<const Json*> inA, inB;
+  };
+  std::unordered_map<std::string, Held> known;
   std::vector<Json> merged;
-  for (const Json* journal : {&a, &b}) {
-    for (const Json& entry : elements(*journal)) {
-      if (!truthy(member(entry, "symbol"))) continue;
-      if (seen.insert(timeOf(entry) + "|" + attemptKey(entry)).second) merged.push_back(entry);
+  for (const Json& entry : elements(a)) {
+    if (!isEntry(entry)) continue;
+    known[identityOf(entry)].inA.push_back(&entry);
+    merged.push_back(entry);
+  }
+
+  std::unordered_set<const Json*> added;
+  for (const Json& entry : elements(b)) {
+    if (!isEntry(entry)) continue;
+    if (const auto held = known.find(identityOf(entry)); held != known.end()) {
+      held->second.inB.push_back(&entry);
+    } else {
+      added.insert(&entry);  // of an identity that a lacks: all of them are new
     }
+  }
+  for (const auto& [identity, held] : known) {
+    if (held.inB.size() <= held.inA.size()) continue;
+    std::unordered_multiset<std::string> texts;
+    for (const Json* entry : held.inA) texts.insert(stable(*entry));
+    std::vector<const Json*> others;
+    std::vector<const Json*> copies;
+    for (const Json* entry : held.inB) {
+      if (const auto copy = texts.find(stable(*entry)); copy != texts.end()) {
+        texts.erase(copy);
+        copies.push_back(entry);
+      } else {
+        others.push_back(entry);
+      }
+    }
+    others.insert(others.end(), copies.begin(), copies.end());
+    added.insert(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(held.inB.size() - held.inA.size()));
+  }
+  for (const Json& entry : elements(b)) {
+    if (added.contains(&entry)) merged.push_back(entry);
   }
   return sortedByTime(std::move(merged));
 }

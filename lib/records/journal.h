@@ -31,7 +31,9 @@ class Journal {
   size_t uniqueAttempts() { return keys().size(); }
   size_t attemptsWith(std::span<const Json> entries);
 
-  /// Appends in one write, with one time. Returns the number of distinct attempts afterwards.
+  /// Appends in one write, with one time: the first millisecond from now on at which none of their settings has an
+  /// entry, since two entries of one time and key would pass for copies of one. Returns the number of distinct attempts
+  /// afterwards.
   size_t addAttempts(std::span<const Json> entries);
   size_t addAttempt(const Json& entry) { return addAttempts({&entry, 1}); }
 
@@ -44,7 +46,8 @@ class Journal {
   uint64_t revision_ = 0;  ///< of the record that they were read from
 };
 
-/// The union, oldest first. An entry is known by its time and key; what is no entry is passed over.
+/// The union, oldest first. An entry is known by its time and key; what is no entry is passed over. The union holds at
+/// least as many entries as either journal, and as many entries of one time and key as the one that holds more.
 Json mergeJournals(const Json& a, const Json& b);
 
 }  // namespace mv

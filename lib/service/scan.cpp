@@ -1,6 +1,7 @@
 #include "service/scan.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "analysis/scan.h"
 #include "engine/engine-json.h"
@@ -22,12 +23,17 @@ std::vector<std::string> textsOr(const Json& given, const Defaults& defaults) {
   return texts;
 }
 
+template <class List, class Item>
+bool contains(const List& list, const Item& item) {
+  return std::find(std::begin(list), std::end(list), item) != std::end(list);
+}
+
 std::vector<const Idea*> ideasOf(const Json& request) {
   std::vector<std::string_view> every;
   for (const Idea& idea : allIdeas()) every.push_back(idea.id);
   std::vector<const Idea*> ideas;
   for (const std::string& id : textsOr(member(request, "ideas"), every)) {
-    if (const Idea* idea = findIdea(id)) ideas.push_back(idea);
+    if (const Idea* idea = findIdea(id); idea && !contains(ideas, idea)) ideas.push_back(idea);
   }
   return ideas;
 }
@@ -46,11 +52,16 @@ struct ScanPlan {
 
 ScanPlan scanPlan(const Json& request) {
   const std::vector<const Idea*> ideas = ideasOf(request);
+  // What a list names twice is scanned once: its entries would be two of one time and key in the journal.
   std::vector<PairInfo> pairs;
-  for (const std::string& symbol : textsOr(member(request, "symbols"), SYMBOLS)) pairs.push_back(parseSymbol(symbol));
-  std::vector<std::string> tfs = textsOr(member(request, "tfs"), SCAN_TFS);
-  std::erase_if(tfs,
-                [](const std::string& tf) { return std::count(std::begin(SCAN_TFS), std::end(SCAN_TFS), tf) == 0; });
+  std::unordered_set<std::string> symbols;
+  for (const std::string& symbol : textsOr(member(request, "symbols"), SYMBOLS)) {
+    if (PairInfo pair = parseSymbol(symbol); symbols.insert(pair.symbol).second) pairs.push_back(std::move(pair));
+  }
+  std::vector<std::string> tfs;
+  for (std::string& tf : textsOr(member(request, "tfs"), SCAN_TFS)) {
+    if (contains(SCAN_TFS, tf) && !contains(tfs, tf)) tfs.push_back(std::move(tf));
+  }
   if (ideas.empty() || pairs.empty() || tfs.empty()) fail("Выберите хотя бы одну идею, монету и свечу");
 
   std::vector<const Idea*> withoutBtcPair = ideas;

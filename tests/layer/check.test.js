@@ -20,6 +20,30 @@ test("a check is in the journal file before the reply, and its repeat after a re
   assert.equal(layer.record("journal.json").length, 2);
 });
 
+test("a scan scans a coin named twice once, and no import loses an entry of one millisecond", async (t) => {
+  const layer = await layerFor(t);
+  const scan = { ideas: ["sma_trend", "sma_cross"], symbols: ["SOLUSDT", "SOLUSDT"], tfs: ["1D", "1D"], maxBars: 300 };
+  assert.equal((await layer.api("api/scan/plan", scan)).combos, 2);
+  const { rows, combos, newAttempts } = await layer.api("api/scan", scan);
+  assert.deepEqual(
+    rows.map((row) => `${row.key} ${row.symbol} ${row.tf}`),
+    ["sma_trend SOLUSDT 1D", "sma_cross SOLUSDT 1D"],
+  );
+  assert.deepEqual([combos, newAttempts], [2, 2]);
+  // The clock stands still: both checks and the repeated scan fall in one millisecond.
+  await layer.api("api/test", CHECK);
+  await layer.api("api/test", CHECK);
+  await layer.api("api/scan", scan);
+
+  const journal = await layer.api("api/journal");
+  assert.equal(journal.length, 6);
+  assert.equal(new Set(journal.map((entry) => `${entry.time}|${entry.key}`)).size, 6);
+  for (const file of [{ kind: "quarvel-sync" }, await layer.api("api/sync/export")]) {
+    assert.equal((await layer.api("api/sync/import", file)).journalAdded, 0);
+    assert.equal(layer.record("journal.json").length, 6);
+  }
+});
+
 test("a check whose journal write fails is reported as failed", async (t) => {
   const layer = await layerFor(t);
   layer.commands.store_set = () => Promise.reject("диск полон");

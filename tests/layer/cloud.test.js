@@ -133,6 +133,16 @@ test("the oldest of two files is used, and a write displaced by another device i
   assert.equal(younger.text, envelope([entry("Z")]));
 });
 
+test("a pass loses no entry of a journal that holds two of one time and key", async (t) => {
+  const { cloud, connectedDevice } = await setUp(t);
+  // As older versions wrote two equal checks of one millisecond.
+  const journal = [entry("A"), entry("A"), entry("B")];
+  cloud.add("journal.json", envelope([entry("A")]));
+  const device = await connectedDevice({ "journal.json": journal });
+  assert.deepEqual(device.record("journal.json"), journal);
+  assert.deepEqual(JSON.parse(cloud.file("journal.json").text).data, journal);
+});
+
 test("a disconnect during a pass stops its writes", async (t) => {
   const { standIn, cloud, connectedDevice, failNext } = await setUp(t);
   const device = await connectedDevice({ "journal.json": [entry("A")] });

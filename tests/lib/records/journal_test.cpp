@@ -55,6 +55,27 @@ TEST(Journal, RecordsRepeatsWithoutCountingThem) {
   EXPECT_EQ(repeats, json("[null,null,2,1]"));
 }
 
+TEST(Journal, NeverWritesTwoEntriesOfOneTimeAndKey) {
+  FakeHost host;
+  Journal journal(host);
+  journal.addAttempt(entry());
+  journal.addAttempt(entry());
+  journal.addAttempt(entry(R"({"tf":"4h"})"));
+  const Json batch[] = {entry(R"({"tf":"1h"})"), entry()};
+  journal.addAttempts(batch);
+  const Json twice[] = {entry(R"({"tf":"1h"})"), entry(R"({"tf":"1h"})"), entry(R"({"time":"own"})")};
+  journal.addAttempts(twice);
+
+  // Within one millisecond: a repeat moves on, another setting does not, and a batch moves as a whole.
+  std::vector<std::string> times;
+  for (const Json& stored : readJournal(host.store())) times.push_back(toText(stored["time"]));
+  EXPECT_EQ(times, (std::vector<std::string>{"2025-06-15T12:30:00.000Z", "2025-06-15T12:30:00.001Z",
+                                             "2025-06-15T12:30:00.000Z", "2025-06-15T12:30:00.002Z",
+                                             "2025-06-15T12:30:00.002Z", "2025-06-15T12:30:00.000Z",
+                                             "2025-06-15T12:30:00.001Z", "own"}));
+  EXPECT_EQ(mergeJournals(host.store().get(kJournalKey), absent()).size(), times.size());
+}
+
 TEST(Journal, CountsAfreshWhenTheRecordIsReplaced) {
   FakeHost host;
   Journal journal(host);
@@ -73,6 +94,22 @@ TEST(MergeJournals, KeepsEveryEntryOnceInOrderOfTime) {
   EXPECT_EQ(
       mergeJournals(Json::array({repeat, first, nullptr}), Json::array({first, sameScan, old, 7, Json::object()})),
       Json::array({old, first, sameScan, repeat}));
+}
+
+TEST(MergeJournals, KeepsAsManyEntriesOfOneTimeAndKeyAsTheFullerJournal) {
+  // As older versions wrote them: one time and key, and y differing from x only in what is no part of the key.
+  const Json x = entry(R"({"time":"1"})");
+  const Json y = entry(R"({"time":"1","bars":7})");
+  const Json other = entry(R"({"time":"1","tf":"4h"})");
+  const std::tuple<Json, Json, Json> cases[] = {
+      {Json::array({x, x, other}), Json::array(), Json::array({x, x, other})},
+      {Json::array(), Json::array({x, x, other}), Json::array({x, x, other})},
+      {Json::array({x, x}), Json::array({x, x}), Json::array({x, x})},
+      {Json::array({x, other}), Json::array({x, x, x}), Json::array({x, other, x, x})},
+      {Json::array({y}), Json::array({x, y}), Json::array({y, x})},
+  };
+  for (const auto& [a, b, merged] : cases)
+    EXPECT_EQ(mergeJournals(a, b), merged) << stringify(a) << " + " << stringify(b);
 }
 
 }  // namespace

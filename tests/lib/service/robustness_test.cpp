@@ -112,9 +112,14 @@ TEST_F(Robustness, AScanIsPlannedWithoutCandles) {
   EXPECT_EQ(plan["combos"], 9);
   EXPECT_NEAR(toNumber(plan["plankAfterMax"]), std::sqrt(2 * std::log(9)), 1e-12);
   EXPECT_EQ(refusal("api/scan/plan", R"({"tfs":["1m"]})"), "Выберите хотя бы одну идею, монету и свечу");
-  EXPECT_EQ(refusal("api/scan", stringify({{"ideas", std::vector<std::string>(1001, "donchian")},
-                                           {"symbols", {"SOLUSDT"}},
-                                           {"tfs", {"1D"}}})),
+  // What a list names twice counts once.
+  EXPECT_EQ(post("api/scan/plan", stringify({{"ideas", std::vector<std::string>(1001, "donchian")},
+                                             {"symbols", {"SOLUSDT", "solusdt"}},
+                                             {"tfs", {"1D", "1D"}}}))["combos"],
+            1);
+  std::vector<std::string> coins(1001);
+  for (size_t i = 0; i < coins.size(); ++i) coins[i] = "C" + std::to_string(i) + "USDT";
+  EXPECT_EQ(refusal("api/scan", stringify({{"ideas", {"donchian"}}, {"symbols", coins}, {"tfs", {"1D"}}})),
             "Слишком много комбинаций (1001): не больше 1000");
   EXPECT_TRUE(host.fetched.empty());
 }
