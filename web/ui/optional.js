@@ -38,7 +38,7 @@ function optional(name, fetchModule) {
 
 /** What the user reads where a feature of the page could not be loaded. */
 export const NOT_LOADED =
-  "Эта часть программы не загрузилась. Обновите страницу; если не поможет, перезапустите программу.";
+  "Эта часть программы не загрузилась: попробуйте перезапустить программу или обновить страницу.";
 
 export const terms = optional("terms", () => import("./terms.js"));
 export const hypotheses = optional("hypotheses", () => import("./hypo.js"));
