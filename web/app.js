@@ -19,7 +19,7 @@ import { initStages, workBridge } from "./ui/work.js";
 async function mountScenarioView(work) {
   const scenarios = await scenarioUi.load();
   try {
-    return scenarios && scenarios.mountScenarios(work);
+    return scenarios?.mountScenarios(work) ?? null;
   } catch (failure) {
     console.error("scenarios:", failure);
     return null;
