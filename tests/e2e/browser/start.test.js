@@ -40,7 +40,7 @@ test("a desktop window waits for its worker however long it reads, and says why 
   // A page without the desktop program would have given up on its worker by now.
   await page.clock.runFor(30_000);
   await page.waitForSelector("#startSlow", { state: "visible", timeout: 20_000 });
-  assert.match(await page.textContent("#startSlow"), /дольше обычного.*откроется сама/);
+  assert.match(await page.textContent("#startSlow"), /дольше обычного.*Рабочий режим откроется сам/);
   assert.deepEqual([await page.isVisible("#noServer"), await page.getAttribute("body", "data-ready")], [false, null]);
 
   await page.evaluate(() => window.letStoreRead());
