@@ -17,7 +17,7 @@ interface Window {
   quarvelApi: (url: string, body?: unknown, opts?: { onProgress?: (progress: any) => void }) => Promise<any>;
   quarvelMeta?: any;
   quarvelWork?: any;
-  quarvelScenarios?: ReturnType<typeof import("./scenarios/scenario-ui.js").mountScenarios>;
+  quarvelScenarios?: ReturnType<typeof import("./scenarios/scenario-ui.js").mountScenarios> | null;
   quarvelMcp?: { state: () => import("./assistant/mcp-local.js").LocalState };
   quarvelLine?: ReturnType<typeof import("./assistant/mcp-line.js").createLine> | null;
   goWork: (stage: string, sub?: string, opts?: any) => void;

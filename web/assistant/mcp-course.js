@@ -1,6 +1,6 @@
 // The course as an assistant reads it: a search over the lessons and one lesson's prose, in the user's language.
 import { applyTranslation } from "../course/tr.js";
-import { stripTerms } from "../ui/terms.js";
+import { stripTerms } from "../ui/markup.js";
 
 /**
  * @typedef {object} CourseSource

@@ -5,7 +5,11 @@ import { isDesktop, serveWorker } from "../desktop.js";
 
 /** @typedef {{onProgress?: (progress: {done: number, total: number}) => void}} CallOptions */
 
-const START_TIMEOUT_MS = 8000;
+/**
+ * How long a page without the desktop program waits for its worker before it settles for the course. The desktop
+ * program always has its worker, which may take longer than that to read a large data folder: it waits for it.
+ */
+export const START_TIMEOUT_MS = 8000;
 
 /** @type {Worker | null} */
 let worker = null;
@@ -83,9 +87,12 @@ const storedMeta = () =>
     .then((response) => response.json())
     .catch(() => api("api/meta"));
 
-/** Starts the worker and gives the meta payload; gives null, and leaves no worker, when it does not start in time. */
+/**
+ * Starts the worker and gives the meta payload; gives null, and leaves no worker, when it stops or, outside the
+ * desktop program, when it does not start in time.
+ */
 async function connectWorker() {
-  const timer = setTimeout(() => failWaiting("нет ответа"), START_TIMEOUT_MS);
+  const timer = isDesktop ? undefined : setTimeout(() => failWaiting("нет ответа"), START_TIMEOUT_MS);
   try {
     startWorker();
     const [meta] = await Promise.all([storedMeta(), api("device/started")]);

@@ -1,7 +1,7 @@
 // A hypothesis of the project's research: its link and its modal card.
 
 import { button, h, list } from "./dom.js";
-import { termNode } from "./terms.js";
+import { termNode } from "./markup.js";
 import { T as translate } from "./translate.js";
 
 /**

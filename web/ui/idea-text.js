@@ -1,9 +1,9 @@
 // How a ready-made idea presents itself in the form, the lists and the attempt card.
 
 import { badge, h } from "./dom.js";
-import { hypoLinks } from "./hypo.js";
+import { tn } from "./markup.js";
 import { meta } from "./meta.js";
-import { tn } from "./terms.js";
+import { hypotheses } from "./optional.js";
 
 /** @typedef {import("./meta.js").Idea} Idea */
 
@@ -21,6 +21,6 @@ export function ideaHeading(idea, tag = idea.group === "project" ? "из исс�
 
 /** Where the idea comes from, with links to the hypotheses behind it. @param {Pick<Idea, "source" | "refs">} idea */
 export function sourceLine({ source, refs }) {
-  const links = hypoLinks(refs ?? [], meta.hypotheses);
+  const links = hypotheses.now()?.hypoLinks(refs ?? [], meta.hypotheses) ?? [];
   return h("p", { class: "small-note" }, "Источник: ", tn(source), links.length > 0 && [h("br"), "Гипотезы: ", links]);
 }

@@ -1,10 +1,9 @@
 // The ways into the work mode from outside it: a lesson's buttons and the page's address.
 
-import { courseRoute } from "../scenarios/logic/progress.js";
-import { parseDeepLink } from "./deeplink.js";
 import { choose, setIdea, setSymbol, setTf } from "./form/form.js";
 import { meta } from "./meta.js";
 import { openLesson, openStage, setMode } from "./navigation.js";
+import { deepLinks, scenarioUi } from "./optional.js";
 
 /** @typedef {{strategy?: string, symbol?: string, tf?: string, exchange?: string, scn?: string, fromUrl?: boolean}} Preset */
 
@@ -23,7 +22,8 @@ export function goWork(stage, sub, opts) {
 /** Where a lesson's "try it" button or a link leads: into a guided task, if there is one for it. @type {typeof goWork} */
 export function goTry(stage, sub, opts) {
   const scenarios = window.quarvelScenarios;
-  if (scenarios?.state.mode !== "task") return goWork(stage, sub, opts);
+  const courseRoute = scenarioUi.now()?.courseRoute;
+  if (scenarios?.state.mode !== "task" || !courseRoute) return goWork(stage, sub, opts);
   const route = courseRoute({ ...opts, stage, sub }, meta.strategies);
   if (route.to === "tools") return goWork(stage, sub, opts);
 
@@ -35,8 +35,9 @@ export function goTry(stage, sub, opts) {
 }
 
 /** Follows the link in the page's address, and takes it out so that a reload does not follow it again. */
-export function followDeepLink() {
-  const link = parseDeepLink(location.search);
+export async function followDeepLink() {
+  if (!location.search) return;
+  const link = (await deepLinks.load())?.parseDeepLink(location.search);
   if (!link) return;
   if (link.lesson) openLesson(link.lesson);
   if (link.go) {

@@ -1,6 +1,6 @@
 // The two modes, the nine stages with their panes, and the side panel that switches them.
 
-import { STAGES } from "./deeplink.js";
+import { STAGES } from "./addresses.js";
 import { $, all } from "./dom.js";
 import { emit, on } from "./events.js";
 import { readText, writeText } from "./storage.js";

@@ -2,11 +2,11 @@
 
 import { $, badge, button, field, fill, h, table } from "./dom.js";
 import { checkIdea } from "./form/form.js";
-import { findHypothesis, hypoLink } from "./hypo.js";
 import { ideaHeading, sourceLine } from "./idea-text.js";
+import { stripTerms, tn } from "./markup.js";
 import { meta } from "./meta.js";
 import { onStage } from "./navigation.js";
-import { stripTerms, tn } from "./terms.js";
+import { hypotheses } from "./optional.js";
 import { T } from "./translate.js";
 import { nothing, prose } from "./widgets.js";
 
@@ -24,7 +24,8 @@ const ideaCard = (idea) =>
   );
 
 function catalogCard({ id, title, status, area, plain, result, why }) {
-  const name = findHypothesis(id, meta.hypotheses) ? hypoLink(id, meta.hypotheses) : title;
+  const cards = hypotheses.now();
+  const name = cards?.findHypothesis(id, meta.hypotheses) ? cards.hypoLink(id, meta.hypotheses) : title;
   return card(
     h("div", { class: "titled" }, h("b", null, name), badge(status), h("span", { class: "tag" }, area)),
     prose(plain),

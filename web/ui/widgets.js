@@ -1,7 +1,7 @@
 // Small pieces that several views draw alike.
 
 import { h, verbatim } from "./dom.js";
-import { tn } from "./terms.js";
+import { tn } from "./markup.js";
 import { T } from "./translate.js";
 
 /** @typedef {import("./dom.js").Child} Child */

@@ -19,17 +19,17 @@ import { addCoin, restoreCoins } from "./market/coin-list.js";
 import { initCoins } from "./market/coins.js";
 import { initRates } from "./market/rates.js";
 import { initState } from "./market/state.js";
+import { tn } from "./markup.js";
 import { ideaOf, meta } from "./meta.js";
 import { showTab, sideSync, testMode } from "./navigation.js";
+import { wizard } from "./optional.js";
 import { initSessionForms } from "./paper/create.js";
 import { initPortfolio } from "./paper/portfolio.js";
 import { initSessions, sessionStarted, sessions } from "./paper/sessions.js";
 import { initReference } from "./reference.js";
 import { initResult, renderResult, runOne } from "./result/result.js";
 import { initScan, scanReqFor } from "./scan/scan.js";
-import { tn } from "./terms.js";
 import { T } from "./translate.js";
-import { initWizard } from "./wizard/wizard.js";
 
 /** Needs the meta payload. */
 export function initStages() {
@@ -47,7 +47,7 @@ export function initStages() {
   initPortfolio();
   initJournal();
   initReference();
-  initWizard();
+  wizard.now()?.initWizard();
 }
 
 /** The journal key of a check request. @param {import("../calc.js").Calc} calc @param {any} req */

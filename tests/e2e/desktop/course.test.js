@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { ADDRESSES } from "../../../config/app.js";
 import { MODULES } from "../../../web/course/index.js";
-import { stripTerms } from "../../../web/ui/terms.js";
+import { stripTerms } from "../../../web/ui/markup.js";
 import { startDesktop, until } from "../../support/desktop.js";
 import { lessonFiles, SUBTITLE } from "../../support/lesson-files.js";
 import { hostOf, startStandIn } from "../../support/standin.js";

@@ -7,8 +7,8 @@ import { COURSE_TERMS } from "../../../web/course/glossary.js";
 import { BLOCK_TYPES, MODULES } from "../../../web/course/index.js";
 import { SIMS } from "../../../web/course/sims.js";
 import { VIDEOS } from "../../../web/course/videos.js";
-import { STAGES } from "../../../web/ui/deeplink.js";
-import { stripTerms, termKeys } from "../../../web/ui/terms.js";
+import { STAGES } from "../../../web/ui/addresses.js";
+import { stripTerms, termKeys } from "../../../web/ui/markup.js";
 import { SITE_URL } from "../../support/layer.js";
 
 const ROOT = new URL("../../../", import.meta.url);

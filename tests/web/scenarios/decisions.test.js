@@ -6,7 +6,7 @@ import { botFields, dcaAmount, reqFields, withSide } from "../../../web/scenario
 import { dPhrase, dToReq } from "../../../web/scenarios/logic/holding.js";
 import { paperChoices, paperVerdict, sessionReq } from "../../../web/scenarios/logic/paper.js";
 import { countCombos, decideF, rowsFromScan } from "../../../web/scenarios/logic/scan.js";
-import { stripTerms } from "../../../web/ui/terms.js";
+import { stripTerms } from "../../../web/ui/markup.js";
 
 const STRATEGIES = [
   { key: "sma", title: "Средняя" },

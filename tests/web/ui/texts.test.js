@@ -1,13 +1,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { APP_URL, deepLink } from "../../../web/ui/addresses.js";
 import { choiceNote, futureVerdict } from "../../../web/ui/analysis/future.js";
 import { paperCheck, scanWarning } from "../../../web/ui/cautions.js";
-import { APP_URL, deepLink, parseDeepLink } from "../../../web/ui/deeplink.js";
+import { parseDeepLink } from "../../../web/ui/deeplink.js";
 import { gridNote, leverageNote } from "../../../web/ui/form/notes.js";
 import { date, exchangeName, money, pct, plural, price, signedPercent } from "../../../web/ui/format.js";
+import { stripTerms, termKeys } from "../../../web/ui/markup.js";
 import { dcaNote } from "../../../web/ui/paper/texts.js";
 import { historyHint, resultCurves } from "../../../web/ui/result/figures.js";
-import { lookupTerm, setTermSources, stripTerms, termKeys } from "../../../web/ui/terms.js";
+import { lookupTerm, setTermSources } from "../../../web/ui/terms.js";
 
 test("figures keep their digits, and a missing one is a dash", () => {
   const cases = [

@@ -1,5 +1,5 @@
 import { button, fill, h } from "../../ui/dom.js";
-import { markTerms } from "../../ui/terms.js";
+import { markTerms } from "../../ui/markup.js";
 import { FIGURES } from "../figures.js";
 import { picture, repaint } from "../picture.js";
 

@@ -1,8 +1,8 @@
 // Lesson texts arrive translated and are marked "notr"; the reader's own words are left to the page's dictionary.
 
 import { button, h } from "../../ui/dom.js";
-import { hypoLinks } from "../../ui/hypo.js";
-import { richText, termNode } from "../../ui/terms.js";
+import { richText, termNode } from "../../ui/markup.js";
+import { hypotheses } from "../../ui/optional.js";
 import { T } from "../../ui/translate.js";
 import { shownDate } from "../draw.js";
 import { FIGURES } from "../figures.js";
@@ -21,7 +21,7 @@ function figureBlock({ fig, args, caption }) {
 
 /** @param {import("../index.js").MeasuredBlock} block */
 function measuredBlock({ text, source, refs = [] }) {
-  const links = hypoLinks(refs, window.quarvelMeta?.hypotheses);
+  const links = hypotheses.now()?.hypoLinks(refs, window.quarvelMeta?.hypotheses) ?? [];
   const notes = [source && [T("Источник:"), " ", source], links.length > 0 && [T("Гипотезы:"), " ", links]];
   return h(
     "div",

@@ -1,6 +1,6 @@
 // The course in the interface language.
 
-import { setTermSources } from "../../ui/terms.js";
+import { terms } from "../../ui/optional.js";
 import { language } from "../../ui/translate.js";
 import { MODULES } from "../index.js";
 import { applyTranslation } from "../tr.js";
@@ -25,8 +25,8 @@ async function loadTranslation(lang) {
 /** @returns {Promise<Course>} */
 async function buildCourse() {
   const lang = language();
-  const [texts, own, english] = await loadTranslation(lang);
-  setTermSources({ own: texts.TERMS });
+  const [[texts, own, english], glossary] = await Promise.all([loadTranslation(lang), terms.load()]);
+  glossary?.setTermSources({ own: texts.TERMS });
   const modules = MODULES.map((module) => applyTranslation(module, texts.MODULES?.[module.id]));
   const lessons = modules.flatMap((module) => {
     const scripts = {

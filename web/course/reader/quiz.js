@@ -1,5 +1,5 @@
 import { button, fill, h } from "../../ui/dom.js";
-import { markTerms, stripTerms } from "../../ui/terms.js";
+import { markTerms, stripTerms } from "../../ui/markup.js";
 import { T } from "../../ui/translate.js";
 import { lessonState, recordAnswer } from "./progress.js";
 

@@ -1,6 +1,7 @@
 // Moving about the course. Every move draws the learning area anew.
 
 import { $, fill } from "../../ui/dom.js";
+import { hypotheses } from "../../ui/optional.js";
 import { translationReady } from "../../ui/translate.js";
 import { fitText } from "../draw/fit-text.js";
 import { loadCourse } from "./content.js";
@@ -52,6 +53,7 @@ fitNewPictures($("learnArea"));
 
 export async function enterCourse() {
   // Figures are laid out for their translated texts, so the dictionary has to be there first.
-  const [course] = await Promise.all([loadCourse(), loadProgress(), translationReady()]);
+  // Terms and hypothesis links are drawn plain without their modules: waiting for them only spares a redraw.
+  const [course] = await Promise.all([loadCourse(), loadProgress(), translationReady(), hypotheses.load()]);
   navigation(course).lesson(place.lesson ?? "");
 }

@@ -1,7 +1,7 @@
 // A lesson's video: from disk when the desktop program has saved it, else from the media site.
 
 import { fill, h } from "../../ui/dom.js";
-import { richText } from "../../ui/terms.js";
+import { richText } from "../../ui/markup.js";
 import { filesOf } from "./lesson-video.js";
 
 /** @typedef {import("./lesson-video.js").LessonVideo} LessonVideo */

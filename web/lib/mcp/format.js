@@ -1,7 +1,7 @@
 // The calculation layer's answers as the plain texts that an assistant reads.
 import { ADDRESSES } from "../../config.js";
 import { date as dateOf, fixed, orDash } from "../../ui/format.js";
-import { stripTerms } from "../../ui/terms.js";
+import { stripTerms } from "../../ui/markup.js";
 
 /** @typedef {(text: string) => string} Translate */
 

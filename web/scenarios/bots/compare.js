@@ -2,7 +2,7 @@
 
 import { button, h, table } from "../../ui/dom.js";
 import { date, fixed } from "../../ui/format.js";
-import { tn } from "../../ui/terms.js";
+import { tn } from "../../ui/markup.js";
 import { prose } from "../../ui/widgets.js";
 import { C_BOTS, C_LESSONS, C_REGIMES, C_TITLES, cCell, cPhrase } from "../logic/bots.js";
 import { short } from "../logic/catalog.js";

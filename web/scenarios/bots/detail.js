@@ -3,7 +3,7 @@
 import { lineChart } from "../../ui/charts/lines.js";
 import { $, button, h, labelled } from "../../ui/dom.js";
 import { fixed } from "../../ui/format.js";
-import { stripTerms, tn } from "../../ui/terms.js";
+import { stripTerms, tn } from "../../ui/markup.js";
 import { prose, yesNo } from "../../ui/widgets.js";
 import { C_TFS, C_TITLES, cPct, cToReq, dcaError, detailedReq } from "../logic/bots.js";
 import { A_TF, short } from "../logic/catalog.js";

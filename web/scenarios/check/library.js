@@ -2,7 +2,7 @@
 
 import { ruleSentences } from "../../ui/builder/spec.js";
 import { button, h, labelled, runAction, verbatim } from "../../ui/dom.js";
-import { sentences } from "../../ui/terms.js";
+import { sentences } from "../../ui/markup.js";
 import { T } from "../../ui/translate.js";
 import { nothing, sentenceWithName } from "../../ui/widgets.js";
 import { normalForm, OWN_TITLE } from "../logic/rules.js";

@@ -2,8 +2,8 @@
 
 import { emptySpec, ruleSentences } from "../../ui/builder/spec.js";
 import { button, field, h } from "../../ui/dom.js";
+import { sentences, tn } from "../../ui/markup.js";
 import { openStage } from "../../ui/navigation.js";
-import { sentences, tn } from "../../ui/terms.js";
 import { T } from "../../ui/translate.js";
 import { sentenceWithName } from "../../ui/widgets.js";
 import { ideaAllowed } from "../logic/catalog.js";

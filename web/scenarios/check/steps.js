@@ -3,7 +3,7 @@
 import { failureText } from "../../desktop.js";
 import { field, fill, h } from "../../ui/dom.js";
 import { DASH, fixed, plural } from "../../ui/format.js";
-import { tn } from "../../ui/terms.js";
+import { tn } from "../../ui/markup.js";
 import { prose } from "../../ui/widgets.js";
 import { MIN_YEARS, stepOfStage } from "../../ui/wizard/steps.js";
 import { A_TFS, short } from "../logic/catalog.js";

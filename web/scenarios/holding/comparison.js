@@ -3,7 +3,7 @@
 import { lineChart } from "../../ui/charts/lines.js";
 import { h, row, table } from "../../ui/dom.js";
 import { DASH, date, fixed, mn, orDash, pct0 } from "../../ui/format.js";
-import { stripTerms, tn } from "../../ui/terms.js";
+import { stripTerms, tn } from "../../ui/markup.js";
 import { cell, prose } from "../../ui/widgets.js";
 import { short } from "../logic/catalog.js";
 import { D_LESSONS, D_TITLES, dPhrase, dRange } from "../logic/holding.js";

@@ -1,7 +1,7 @@
 // Scenario D: holding a coin against four calmer variants. Nothing here is written to the journal.
 
 import { button, h, labelled, options } from "../../ui/dom.js";
-import { stripTerms, tn } from "../../ui/terms.js";
+import { stripTerms, tn } from "../../ui/markup.js";
 import { checkbox, prose } from "../../ui/widgets.js";
 import { findIdea, short } from "../logic/catalog.js";
 import { chipsD } from "../logic/chips.js";

@@ -60,7 +60,7 @@ export function stepState(active, underWay = false) {
 export const reachableStep = (state, wanted) =>
   wanted <= 1 || state.open[wanted] ? wanted : reachableStep(state, wanted - 1);
 
-/** @type {(target: import("../../ui/deeplink.js").StageTarget, strategies: import("./catalog.js").Idea[]) => CourseRoute} */
+/** @type {(target: import("../../ui/addresses.js").StageTarget, strategies: import("./catalog.js").Idea[]) => CourseRoute} */
 export function courseRoute({ stage, sub, strategy, symbol, tf, scn }, strategies) {
   const one = !sub || sub === "one";
   if (stage === "paper") return { to: "E" };

@@ -2,7 +2,7 @@
 
 import { button, h, row, table } from "../../ui/dom.js";
 import { fixed, mn, pct, pct0 } from "../../ui/format.js";
-import { sentences, tn } from "../../ui/terms.js";
+import { sentences, tn } from "../../ui/markup.js";
 import { loading, nothing, prose } from "../../ui/widgets.js";
 import { A_TF, findIdea, ideaAllowed, short } from "../logic/catalog.js";
 import { beatsHold, countCombos, decideF, rowsFromScan, scanSnapshot } from "../logic/scan.js";

@@ -1,8 +1,8 @@
 // Small pieces that the steps of several scenarios draw alike.
 
 import { button, h } from "../../ui/dom.js";
+import { termNode, tn } from "../../ui/markup.js";
 import { openLesson } from "../../ui/navigation.js";
-import { termNode, tn } from "../../ui/terms.js";
 import { T } from "../../ui/translate.js";
 import { cell, prose } from "../../ui/widgets.js";
 import { A_TF } from "../logic/catalog.js";

@@ -1,6 +1,6 @@
 // The box that the guided mode draws in: which screen it shows, and how a screen keeps up with changes.
 
-import { STAGES } from "../../ui/deeplink.js";
+import { STAGES } from "../../ui/addresses.js";
 import { $, all, fill, h, keepingFocus } from "../../ui/dom.js";
 import { toTop } from "../../ui/navigation.js";
 import { entry } from "../logic/progress.js";

@@ -4,7 +4,7 @@ import { api } from "../api.js";
 import { button, fill, h, labelled, options, runAction, table } from "../dom.js";
 import { DASH, date, fixed, pct, plural } from "../format.js";
 import { loadJournal } from "../journal/records.js";
-import { sentences, termNode, tn } from "../terms.js";
+import { sentences, termNode, tn } from "../markup.js";
 import { prose } from "../widgets.js";
 
 /** The windows chosen last; the next card offers them again. */

@@ -2,8 +2,8 @@
 
 import { button, h, list, table } from "../dom.js";
 import { DASH, pct, pct0 } from "../format.js";
+import { sentences, stripTerms, tn } from "../markup.js";
 import { openLesson } from "../navigation.js";
-import { sentences, stripTerms, tn } from "../terms.js";
 import { T } from "../translate.js";
 import { prose } from "../widgets.js";
 

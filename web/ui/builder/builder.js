@@ -1,8 +1,8 @@
 // The rule builder: the form of the strategy "custom".
 
 import { $, button, fill, h, keepingFocus, labelled, options } from "../dom.js";
+import { sentences } from "../markup.js";
 import { indicatorOf, meta } from "../meta.js";
-import { sentences } from "../terms.js";
 import { paramInput, prose } from "../widgets.js";
 import {
   CAL_VALUES,

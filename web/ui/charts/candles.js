@@ -1,7 +1,7 @@
 // The candle chart with its trades: zoom by wheel, pinch or keys, move by dragging, a tip over each marker.
 
 import { fill, h } from "../dom.js";
-import { tn } from "../terms.js";
+import { tn } from "../markup.js";
 import { paintChart } from "./candle-paint.js";
 import { clampView, geometry, HEIGHT, markerAt, placeMarkers, tipText, zoomView } from "./candle-view.js";
 

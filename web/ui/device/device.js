@@ -2,14 +2,14 @@
 
 import { invoke, isDesktop, listen } from "../../desktop.js";
 import { hasWorker } from "../api.js";
-import { $, fill, verbatim } from "../dom.js";
+import { $, fill, h, verbatim } from "../dom.js";
 import { loadJournal } from "../journal/records.js";
+import { tn } from "../markup.js";
 import { meta } from "../meta.js";
 import { isShown, onStage } from "../navigation.js";
+import { deviceBoxes, NOT_LOADED } from "../optional.js";
 import { loadSessions } from "../paper/sessions.js";
-import { tn } from "../terms.js";
 import { remoteOn, setRemote, startLocalAssistants } from "./assistants.js";
-import { renderCloudBox, renderMcpBox, renderRemoteBox } from "./boxes.js";
 import { initExchange } from "./exchange.js";
 import { startMedia } from "./media-box.js";
 
@@ -41,6 +41,17 @@ function onCloudPass({ detail: state }) {
   if (isShown("paper")) loadSessions();
 }
 
+/**
+ * Draws one of the boxes of stage settings; without their module the first box says that they are missing.
+ * @param {"renderMcpBox" | "renderCloudBox" | "renderRemoteBox"} name
+ */
+const boxDrawing = (name) => async () => {
+  const boxes = await deviceBoxes.load();
+  if (boxes) return boxes[name]();
+  fill($("mcpBox"), h("p", { class: "err" }, NOT_LOADED));
+};
+const renderRemoteBox = boxDrawing("renderRemoteBox");
+
 function toggleRemote() {
   setRemote(!remoteOn());
   renderRemoteBox();
@@ -52,7 +63,9 @@ export function initDevice() {
   if (hasWorker()) deviceMode();
   initExchange();
   window.addEventListener("quarvel-cloud", /** @type {any} */ (onCloudPass));
-  for (const render of [renderMcpBox, renderCloudBox, renderRemoteBox]) onStage("settings", render);
+  for (const name of /** @type {const} */ (["renderMcpBox", "renderCloudBox", "renderRemoteBox"])) {
+    onStage("settings", boxDrawing(name));
+  }
 
   if (remoteOn()) setRemote(true);
   if (!isDesktop) return;

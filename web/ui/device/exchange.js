@@ -5,8 +5,8 @@ import { api, hasWorker } from "../api.js";
 import { $, field, fill, saveFile } from "../dom.js";
 import { fixed, isoMinute } from "../format.js";
 import { loadJournal } from "../journal/records.js";
+import { sentences } from "../markup.js";
 import { loadSessions } from "../paper/sessions.js";
-import { sentences } from "../terms.js";
 import { T } from "../translate.js";
 
 const megabytes = (bytes, digits) => fixed(bytes / 1e6, digits);

@@ -6,9 +6,9 @@ import { $, all, field, fill, h, labelled, options } from "../dom.js";
 import { emit, on } from "../events.js";
 import { capitalized, exchangeName } from "../format.js";
 import { ideaHeading, sourceLine } from "../idea-text.js";
+import { sentences } from "../markup.js";
 import { ideaOf, meta } from "../meta.js";
 import { openStage } from "../navigation.js";
-import { sentences } from "../terms.js";
 import { folded, paramInput, prose } from "../widgets.js";
 import {
   advancedSummary,

@@ -3,8 +3,8 @@
 import { api } from "../api.js";
 import { $, all, field, fill, h, options } from "../dom.js";
 import { exchangeName } from "../format.js";
+import { tn } from "../markup.js";
 import { meta } from "../meta.js";
-import { tn } from "../terms.js";
 import { pairNote } from "./notes.js";
 
 /** USDT pairs opened by a link or a scenario: they stay in the list without joining the user's coins. */

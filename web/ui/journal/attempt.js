@@ -3,7 +3,7 @@
 import { failureText } from "../../desktop.js";
 import { api, newestOnly } from "../api.js";
 import { replaceCustom } from "../builder/builder.js";
-import { candleChart } from "../charts/candles.js";
+import { candleChart } from "../charts/candle-box.js";
 import { lineChart } from "../charts/lines.js";
 import { $, badge, button, fill, h, list, options } from "../dom.js";
 import { setField } from "../form/form.js";
@@ -11,9 +11,9 @@ import { paramFields } from "../form/request.js";
 import { offerSymbol, offers } from "../form/symbols.js";
 import { fixed, isoMinute, mn, pct, pct0 } from "../format.js";
 import { sourceLine } from "../idea-text.js";
+import { sentences, tn } from "../markup.js";
 import { strategyTitle } from "../meta.js";
 import { openStage } from "../navigation.js";
-import { sentences, tn } from "../terms.js";
 import { loading, prose } from "../widgets.js";
 import { attemptSettings, exchangeOf, formValues } from "./entries.js";
 

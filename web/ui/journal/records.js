@@ -1,16 +1,17 @@
 // The journal of attempts as last loaded, and the significance bar that follows from it.
 
-import { loadCalc } from "../../calc.js";
 import { failureText } from "../../desktop.js";
 import { api, newestOnly } from "../api.js";
 import { $, fill } from "../dom.js";
 import { emit } from "../events.js";
+import { calc } from "../optional.js";
 
 /** @typedef {Record<string, any>} Attempt A journal record; an old one may lack most of its members. */
 
 /** @type {Attempt[]} Oldest first. */
 export let journal = [];
 
+/** The bar for the journal as last loaded; NaN, shown as a dash, when the page's calculations could not be loaded. */
 export let plankNow = 1.96;
 
 /** @param {Attempt[]} records */
@@ -22,10 +23,10 @@ const begin = newestOnly();
 export async function loadJournal() {
   const isNewest = begin();
   try {
-    const [records, calc] = await Promise.all([api("api/journal"), loadCalc()]);
+    const [records, formulas] = await Promise.all([api("api/journal"), calc.load()]);
     if (!isNewest()) return;
     journal = records;
-    plankNow = calc.plank(uniqueAttempts(records));
+    plankNow = formulas ? formulas.plank(uniqueAttempts(records)) : Number.NaN;
     fill($("journalError"));
     emit("journal");
   } catch (failure) {

@@ -3,9 +3,9 @@
 import { $, button, field, fill, h, table } from "../dom.js";
 import { emit, on } from "../events.js";
 import { DASH, date, exchangeName, fixed, orDash, pct0, percent } from "../format.js";
+import { sentences, tn } from "../markup.js";
 import { meta } from "../meta.js";
 import { isShown, onStage, openStage } from "../navigation.js";
-import { sentences, tn } from "../terms.js";
 import { cell } from "../widgets.js";
 import { addCoin, askForFunding, coinStore, isAdded, pickCoin, picked, removeCoin } from "./coin-list.js";
 import { coinRowsLoader, DOWNLOAD_NOTE, latest } from "./coin-rows.js";

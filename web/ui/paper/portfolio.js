@@ -3,7 +3,7 @@
 import { api } from "../api.js";
 import { $, field, fill, h, row, runAction, table, verbatim } from "../dom.js";
 import { exchangeName, isoMinute, money } from "../format.js";
-import { sentences } from "../terms.js";
+import { sentences } from "../markup.js";
 import { loading, nothing, sentenceWithName } from "../widgets.js";
 import { change } from "./status.js";
 

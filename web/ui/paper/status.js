@@ -1,12 +1,12 @@
 // The body of a session's card, for each kind of session.
 
-import { candleChart } from "../charts/candles.js";
+import { candleChart } from "../charts/candle-box.js";
 import { lineChart } from "../charts/lines.js";
 import { h, table } from "../dom.js";
 import { dt, fixed, joined, money, pct, pct0, price, sig6, signedPercent } from "../format.js";
+import { sentences, tn } from "../markup.js";
 import { gridDeal, outcome } from "../result/bot-details.js";
 import { sideName } from "../result/figures.js";
-import { sentences, tn } from "../terms.js";
 import { prose, tone } from "../widgets.js";
 
 /**

@@ -1,8 +1,8 @@
 // The quick check's report as a picture to take away.
 
+import { APP_URL } from "../addresses.js";
 import { paletteAt } from "../charts/canvas.js";
 import { paintLines } from "../charts/lines.js";
-import { APP_URL } from "../deeplink.js";
 import { h } from "../dom.js";
 import { T } from "../translate.js";
 import { CURVES, conclusion, DISCLAIMER, figures, wrapped } from "./report.js";

@@ -3,7 +3,7 @@
 import { api } from "../api.js";
 import { lineChart } from "../charts/lines.js";
 import { $, all, button, field, fill, h, labelled, options, runAction, saveFile } from "../dom.js";
-import { tn } from "../terms.js";
+import { tn } from "../markup.js";
 import { language } from "../translate.js";
 import { loading } from "../widgets.js";
 import { reportPicture } from "./picture.js";

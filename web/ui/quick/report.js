@@ -1,6 +1,6 @@
 // What the quick check offers and says, apart from its screen.
 
-import { deepLink } from "../deeplink.js";
+import { deepLink } from "../addresses.js";
 import { fixed } from "../format.js";
 
 export const TFS = new Map([

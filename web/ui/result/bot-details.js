@@ -3,7 +3,7 @@
 import { api } from "../api.js";
 import { button, fill, h, options, runAction, table } from "../dom.js";
 import { date, exchangeName, fixed, orDash, pct, pct0, percent, sig6 } from "../format.js";
-import { sentences } from "../terms.js";
+import { sentences } from "../markup.js";
 import { prose } from "../widgets.js";
 
 /** How far the coarse candles' total may exceed the minute candles' before the model counts as too kind. */

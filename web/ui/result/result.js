@@ -1,14 +1,14 @@
 // Runs a check and shows its answer.
 
 import { api, calculatesInTab } from "../api.js";
-import { showCandles } from "../charts/candles.js";
+import { showCandles } from "../charts/candle-box.js";
 import { draw } from "../charts/lines.js";
 import { $, fill, h, row, runAction, table } from "../dom.js";
 import { currentReq } from "../form/request.js";
 import { capitalized, DASH, date, fixed, pct, pct0 } from "../format.js";
 import { loadJournal } from "../journal/records.js";
+import { sentences, tn } from "../markup.js";
 import { openStage } from "../navigation.js";
-import { sentences, tn } from "../terms.js";
 import { cell, prose, tone, yesNo } from "../widgets.js";
 import { carryDetails, gridDetails } from "./bot-details.js";
 import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";

@@ -2,7 +2,7 @@
 
 import { $, field, fill, h, list, numberIn, table } from "../dom.js";
 import { fixed, pct, pct0 } from "../format.js";
-import { sentences } from "../terms.js";
+import { sentences } from "../markup.js";
 import { cell, folded, nothing, prose, toned } from "../widgets.js";
 import { beats, filterRows } from "./filter.js";
 

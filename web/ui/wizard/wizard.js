@@ -5,11 +5,11 @@ import { on } from "../events.js";
 import { journal } from "../journal/records.js";
 import { coinStore, picked } from "../market/coin-list.js";
 import { coinData } from "../market/coins.js";
+import { tn } from "../markup.js";
 import { curStage, openLesson, openStage } from "../navigation.js";
 import { sessions } from "../paper/sessions.js";
 import { lastCheck } from "../result/result.js";
 import { readRecord, updateRecord } from "../storage.js";
-import { tn } from "../terms.js";
 import { prose } from "../widgets.js";
 import { STEPS, wizardIdea, wizardState } from "./steps.js";
 
