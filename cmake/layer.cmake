@@ -35,6 +35,8 @@ target_link_libraries(mv_layer PUBLIC mv_support)
 if(EMSCRIPTEN)
   target_compile_options(mv_support PUBLIC -fexceptions -Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option)
   target_link_options(mv_support PUBLIC -fexceptions)
+  # The library's strings and sorts are compiled into the module with the rest, so that they can be inlined.
+  target_compile_definitions(mv_support PUBLIC _LIBCPP_DISABLE_EXTERN_TEMPLATE)
   # With exceptions, a call made where something must be destroyed goes through JavaScript. These files throw nothing
   # of their own and make such calls for every number of a candle file or an answer.
   set_source_files_properties("${LIB_DIR}/market/candle-cache.cpp" "${LIB_DIR}/support/numbers.cpp"

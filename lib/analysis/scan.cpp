@@ -8,27 +8,35 @@
 #include "support/sample.h"
 
 namespace mv {
-namespace {
-
-LastYear lastYear(const BacktestResult& result, const BenchSet& bench, std::size_t from) {
-  return {.idea = tailReturn(result.stratCurve, from),
-          .coin = tailReturn(result.holdCurve, from),
-          .btc = growthOf(Values(bench.btc).subspan(from)) - 1,
-          .cash = growthOf(Values(bench.cash).subspan(from)) - 1,
-          .exposure = result.weights ? 1 : exposureFrom(result.tradeList, result.strat.size(), from)};
-}
-
-}  // namespace
 
 ScanScore scanCombo(IndicatorCache& cache, const Idea& idea, const Costs& costs, const BenchSet& bench) {
+  return ScanCandles(cache, costs, bench).score(idea);
+}
+
+ScanCandles::ScanCandles(IndicatorCache& cache, const Costs& costs, const BenchSet& bench)
+    : cache_(cache), costs_(costs), bench_(bench), yearFrom_(yearStart(cache.bars())) {
+  if (yearFrom_) {
+    yearBtc_ = growthOf(Values(bench.btc).subspan(*yearFrom_)) - 1;
+    yearCash_ = growthOf(Values(bench.cash).subspan(*yearFrom_)) - 1;
+  }
+}
+
+ScanScore ScanCandles::score(const Idea& idea) {
   const Strategy strategy{std::string(idea.id), defaultParams(idea.id)};
-  BacktestResult result = Testbed{cache.bars(), costs, bench.fx}.run(planFor(strategy, cache));
+  BacktestResult result = Testbed{cache_.bars(), costs_, bench_.fx}.run(planFor(strategy, cache_));
   if (result.weights) result.exposure = 1;
+  if (!benchStats_ || !benchStats_->fits(result)) benchStats_.emplace(result, costs_.ppy, &bench_);
   ScanScore score{.params = strategy.params,
-                  .stats = analyse(result, costs.ppy, 1, &bench),
+                  .stats = analyse(result, 1, *benchStats_),
                   .weights = result.weights,
                   .ruined = result.ruined};
-  if (const auto from = yearStart(cache.bars())) score.year = lastYear(result, bench, *from);
+  if (const auto from = yearFrom_) {
+    score.year = {.idea = tailReturn(result.stratCurve, *from),
+                  .coin = tailReturn(result.holdCurve, *from),
+                  .btc = yearBtc_,
+                  .cash = yearCash_,
+                  .exposure = result.weights ? 1 : exposureFrom(result.tradeList, result.strat.size(), *from)};
+  }
   return score;
 }
 

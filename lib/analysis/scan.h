@@ -27,6 +27,24 @@ struct ScanScore {
 
 ScanScore scanCombo(IndicatorCache& cache, const Idea& idea, const Costs& costs, const BenchSet& bench);
 
+/// The rows of a scan that share their candles, costs and benchmarks. What depends on those alone is worked out with
+/// the first idea and serves the rest: each row is the one that `scanCombo` gives. It refers to what it is given.
+class ScanCandles {
+ public:
+  ScanCandles(IndicatorCache& cache, const Costs& costs, const BenchSet& bench);
+
+  ScanScore score(const Idea& idea);
+
+ private:
+  IndicatorCache& cache_;
+  const Costs& costs_;
+  const BenchSet& bench_;
+  std::optional<std::size_t> yearFrom_;
+  double yearBtc_ = 0;
+  double yearCash_ = 0;
+  std::optional<BenchStats> benchStats_;
+};
+
 /// The first candle of the last year, when the candles span one (give or take a day).
 std::optional<std::size_t> yearStart(CandleSpan bars);
 

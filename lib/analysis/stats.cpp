@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "support/sample.h"
 #include "support/text.h"
@@ -14,34 +15,44 @@ constexpr double kSingleTestBar = 1.96;
 /// Stands for the growth factor of a liquidation, whose logarithm would be infinite.
 constexpr double kLeastGrowth = 1e-12;
 
-/// The sample covariance; NaN for a single value.
-double covariance(std::span<const double> a, std::span<const double> b) {
-  const double meanA = meanOf(a);
-  const double meanB = meanOf(b);
+/// The sample covariance, around means already known; NaN for a single value.
+double covariance(std::span<const double> a, double meanA, std::span<const double> b, double meanB) {
   double sum = 0;
   for (size_t i = 0; i < a.size(); ++i) sum += (a[i] - meanA) * (b[i] - meanB);
   return sum / (static_cast<double>(a.size()) - 1);
 }
 
-double betaOf(const BacktestResult& result) {
-  const double variance = covariance(result.hold, result.hold);
-  return variance > 0 ? covariance(result.strat, result.hold) / variance : 0;
+double covariance(std::span<const double> a, std::span<const double> b) {
+  return covariance(a, meanOf(a), b, meanOf(b));
 }
 
-std::vector<BenchmarkRow> benchmarkRows(const BacktestResult& result, const BenchSet* bench, double years) {
-  std::vector<BenchmarkRow> rows;
-  const auto add = [&](std::string_view key, std::string_view label, const Series& returns) {
-    rows.push_back({performanceOf(curveOf(returns), years), key, std::string(label), tExcess(result.strat, returns)});
-  };
-  for (const auto& [benchmark, key, label] : BENCHMARKS) {
-    if (benchmark == Benchmark::coin) {
-      add(key, label, result.hold);
-    } else if (bench) {
-      add(key, label, bench->series(benchmark));
-    }
+/// ln(1 + r) of each return, floored for a liquidation.
+Series logGrowths(std::span<const double> returns) {
+  Series growths(returns.size());
+  for (size_t i = 0; i < returns.size(); ++i) {
+    const double ret = returns[i];
+    growths[i] = ret == 0 ? 0 : std::log(std::max(1 + ret, kLeastGrowth));
   }
-  if (bench && bench->half) add("half", bench->half->label, bench->half->returns);
-  return rows;
+  return growths;
+}
+
+/// `logExcess` of a over b from their `logGrowths`.
+Series excessOf(std::span<const double> a, std::span<const double> logA, std::span<const double> b,
+                std::span<const double> logB) {
+  Series excess(a.size());
+  for (size_t i = 0; i < a.size(); ++i) excess[i] = a[i] == b[i] ? 0 : logA[i] - logB[i];
+  return excess;
+}
+
+double tOf(const Series& excess) {
+  // Rounding gives a constant series a tiny deviation, and with it a t in the trillions.
+  if (std::adjacent_find(excess.begin(), excess.end(), std::not_equal_to()) == excess.end()) return 0;
+  const double deviation = std::sqrt(covariance(excess, excess));
+  return deviation > 0 ? meanOf(excess) / deviation * std::sqrt(static_cast<double>(excess.size())) : 0;
+}
+
+bool sameBits(std::span<const double> a, std::span<const double> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
 std::string verdictOf(const TestStats& stats) {
@@ -92,19 +103,10 @@ std::vector<std::string> notesOf(const TestStats& stats) {
 double plank(double attempts) { return std::max(kSingleTestBar, std::sqrt(2 * std::log(std::max(1.0, attempts)))); }
 
 Series logExcess(std::span<const double> a, std::span<const double> b) {
-  const auto logGrowth = [](double ret) { return ret == 0 ? 0 : std::log(std::max(1 + ret, kLeastGrowth)); };
-  Series excess(a.size());
-  for (size_t i = 0; i < a.size(); ++i) excess[i] = a[i] == b[i] ? 0 : logGrowth(a[i]) - logGrowth(b[i]);
-  return excess;
+  return excessOf(a, logGrowths(a), b, logGrowths(b));
 }
 
-double tExcess(std::span<const double> a, std::span<const double> b) {
-  const Series excess = logExcess(a, b);
-  // Rounding gives a constant series a tiny deviation, and with it a t in the trillions.
-  if (std::adjacent_find(excess.begin(), excess.end(), std::not_equal_to()) == excess.end()) return 0;
-  const double deviation = std::sqrt(covariance(excess, excess));
-  return deviation > 0 ? meanOf(excess) / deviation * std::sqrt(static_cast<double>(excess.size())) : 0;
-}
+double tExcess(std::span<const double> a, std::span<const double> b) { return tOf(logExcess(a, b)); }
 
 Performance performanceOf(std::span<const double> curve, double years) {
   const double last = curve.back();
@@ -113,17 +115,58 @@ Performance performanceOf(std::span<const double> curve, double years) {
           .maxDrawdown = maxDrawdown(curve)};
 }
 
-TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench) {
+BenchStats::BenchStats(const BacktestResult& result, double ppy, const BenchSet* bench)
+    : ppy_(ppy),
+      chosen_(bench ? bench->chosen : Benchmark::coin),
+      hold_(result.hold),
+      holdCurve_(result.holdCurve),
+      holdMean_(meanOf(hold_)),
+      holdVariance_(covariance(hold_, holdMean_, hold_, holdMean_)) {
   const double years = static_cast<double>(result.strat.size()) / ppy;
+  holdFigures_ = performanceOf(holdCurve_, years);
+  const auto add = [&](std::string_view key, std::string_view label, const Series& returns) {
+    rows_.push_back({{performanceOf(curveOf(returns), years), key, std::string(label)}, &returns, logGrowths(returns)});
+  };
+  for (const auto& [benchmark, key, label] : BENCHMARKS) {
+    if (benchmark == Benchmark::coin) {
+      add(key, label, hold_);
+    } else if (bench) {
+      add(key, label, bench->series(benchmark));
+    }
+  }
+  if (bench && bench->half) add("half", bench->half->label, bench->half->returns);
+}
+
+bool BenchStats::fits(const BacktestResult& result) const {
+  return sameBits(result.hold, hold_) && sameBits(result.holdCurve, holdCurve_);
+}
+
+TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench) {
+  return analyse(result, attempts, BenchStats(result, ppy, bench));
+}
+
+TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStats& bench) {
+  const double years = static_cast<double>(result.strat.size()) / bench.ppy_;
+  const Series stratLogs = logGrowths(result.strat);
+  std::vector<BenchmarkRow> rows;
+  rows.reserve(bench.rows_.size());
+  for (const BenchStats::Row& row : bench.rows_) {
+    rows.push_back(row.figures);
+    rows.back().tExcess = tOf(excessOf(result.strat, stratLogs, *row.returns, row.logGrowths));
+  }
+  const double beta =
+      bench.holdVariance_ > 0
+          ? covariance(result.strat, meanOf(result.strat), bench.hold_, bench.holdMean_) / bench.holdVariance_
+          : 0;
   TestStats stats{.bars = result.strat.size(),
                   .years = years,
                   .strategy = {performanceOf(result.stratCurve, years), result.trades, result.exposure},
-                  .hold = performanceOf(result.holdCurve, years),
-                  .benchmark = bench ? bench->chosen : Benchmark::coin,
-                  .benchmarks = benchmarkRows(result, bench, years),
+                  .hold = bench.holdFigures_,
+                  .benchmark = bench.chosen_,
+                  .benchmarks = std::move(rows),
                   .plank = plank(static_cast<double>(attempts)),
                   .attempts = attempts,
-                  .beta = betaOf(result),
+                  .beta = beta,
                   .side = result.side,
                   .leverage = result.leverage,
                   .liquidations = result.liquidations};

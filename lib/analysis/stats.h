@@ -73,6 +73,41 @@ struct TestStats {
 /// The coin's row is always the result's own `hold`; without `bench` it is the only one.
 TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench = nullptr);
 
+/// What `analyse` finds of the coin and the benchmarks alone, which every idea on the same candles and costs shares:
+/// worked out once, it serves each of them. It keeps the coin's returns and curve of the result it was made from, and
+/// refers to the benchmarks it is given.
+class BenchStats {
+ public:
+  BenchStats(const BacktestResult& result, double ppy, const BenchSet* bench);
+  BenchStats(const BenchStats&) = delete;
+  BenchStats& operator=(const BenchStats&) = delete;
+  ~BenchStats() = default;
+
+  /// Whether `result` holds the very coin's returns and curve, to the bit, that these figures were made from.
+  bool fits(const BacktestResult& result) const;
+
+ private:
+  struct Row {
+    BenchmarkRow figures;  ///< all but the idea's t
+    const Series* returns;
+    Series logGrowths;
+  };
+
+  friend TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStats& bench);
+
+  double ppy_;
+  Benchmark chosen_;
+  Series hold_;
+  Series holdCurve_;
+  Performance holdFigures_;
+  double holdMean_;
+  double holdVariance_;
+  std::vector<Row> rows_;
+};
+
+/// The same as `analyse` with the benchmarks of `bench`, for a result that `bench` fits.
+TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStats& bench);
+
 Json toJson(const BenchmarkRow& row);
 Json toJson(const TestStats& stats);
 

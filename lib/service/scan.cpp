@@ -136,15 +136,16 @@ struct Scan {
     try {
       PreparedCheck check = co_await prepare(host, std::move(request));
       IndicatorCache cache(check.bars);
-      for (const Idea* idea : group.ideas) addCombination(*idea, check, cache);
+      ScanCandles candles(cache, check.costs, check.bench);
+      for (const Idea* idea : group.ideas) addCombination(*idea, check, candles);
     } catch (const Error& error) {
       skipped.push_back(fill("{0} {1}: {2}", group.symbol, group.tf, error.what()));
     }
   }
 
-  void addCombination(const Idea& idea, PreparedCheck& check, IndicatorCache& cache) {
+  void addCombination(const Idea& idea, PreparedCheck& check, ScanCandles& candles) {
     try {
-      const ScanScore score = scanCombo(cache, idea, check.costs, check.bench);
+      const ScanScore score = candles.score(idea);
       const TestStats& stats = score.stats;
       check.strategy = {std::string(idea.id), score.params};
       check.params = toJson(score.params);

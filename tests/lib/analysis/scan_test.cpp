@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/engine-json.h"
 #include "tests/lib/analysis/case.h"
 
 namespace mv::test {
@@ -29,6 +30,34 @@ TEST(Scan, SumsUpWhoBeatBtcAndHowMuchTheyWereInTheMarket) {
                             {.idea = 0.5, .btc = 0.5, .exposure = 1},
                             {.idea = UNKNOWN, .btc = 0.5, .exposure = 0}};
   EXPECT_THAT(yearBeatSummary(years), testing::FieldsAre(3, 2, 0.375, 1, 1));
+}
+
+/// Everything a scan row is made of, as text: numbers in their shortest exact form.
+std::string textOf(const ScanScore& score) {
+  const auto yearOf = [&](double LastYear::*figure) { return score.year ? Json((*score.year).*figure) : Json(); };
+  return stringify({{"params", toJson(score.params)},
+                    {"stats", toJson(score.stats)},
+                    {"weights", score.weights},
+                    {"ruined", score.ruined},
+                    {"year", Json::array({yearOf(&LastYear::idea), yearOf(&LastYear::coin), yearOf(&LastYear::btc),
+                                          yearOf(&LastYear::cash), yearOf(&LastYear::exposure)})}});
+}
+
+TEST(Scan, RowsThatShareTheirCandlesAreTheRowsOfEachIdeaAlone) {
+  // BTC's candles start later than the coin's, so the BTC benchmark stands still at first.
+  const Candles coin = randomWalk({.count = 900, .seed = 3, .drift = 0.002, .volatility = 0.04});
+  const Candles btc = randomWalk({.count = 700, .seed = 4});
+  const Costs costs{.cashYieldPct = 5};
+  for (const Currency report : {Currency::usdt, Currency::btc}) {
+    const BenchSet bench = benchmarksFor(coin, btc, costs, Currency::usdt, report, Benchmark::btc);
+    IndicatorCache shared(coin);
+    ScanCandles candles(shared, costs, bench);
+    for (const Idea& idea : allIdeas()) {
+      if (idea.needsBtcPair) continue;
+      IndicatorCache alone(coin);
+      EXPECT_EQ(textOf(candles.score(idea)), textOf(scanCombo(alone, idea, costs, bench))) << idea.id;
+    }
+  }
 }
 
 }  // namespace
