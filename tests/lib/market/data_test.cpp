@@ -189,7 +189,7 @@ TEST(CandlesFrom, ReachPastTheLongestHistoryAndStayCachedAsTheClockMovesOn) {
   // Hours that the exchange skipped: the time since `from` holds more candles than it has.
   history.erase(history.end() - 20'000, history.end() - 19'900);
   exchanges.add("SOLUSDT", "1h", history);
-  const auto load = [&](LoadOptions options) { return host.run(loadCandles(host, "SOLUSDT", "1h", options)); };
+  const auto load = [&](const LoadOptions& options) { return host.run(loadCandles(host, "SOLUSDT", "1h", options)); };
   const LoadOptions sinceFrom{.maxBars = DEFAULT_BARS, .refresh = true, .from = history[2000].t};
   const auto expectFrom = [&](const Candles& bars, size_t last) {
     ASSERT_FALSE(bars.empty());
