@@ -53,8 +53,15 @@ enum class Need {
   everything,
 };
 
+/// Whether the cache lacks older candles that the request wants.
+bool lacksHistory(const CandleCache& cache, const LoadOptions& options) {
+  if (cache.startReached) return false;
+  if (std::ssize(cache.bars) < options.maxBars) return true;
+  return options.from && cache.bars.front().t > *options.from;
+}
+
 Need needOf(const CandleCache& cache, const CandleSize& size, const LoadOptions& options, double now) {
-  const bool deeper = std::ssize(cache.bars) < options.maxBars && !cache.startReached;
+  const bool deeper = lacksHistory(cache, options);
   if (cache.bars.empty() || deeper) return Need::everything;
   const double age = now - cache.bars.back().t;
   if (options.refresh || age >= 2 * size.seconds) return Need::tail;
@@ -66,15 +73,18 @@ int tailSize(const CandleCache& cache, const CandleSize& size, double now) {
   return clampToInt(missed + kTailOverlap, kMinTail, mostBars(size.tf));
 }
 
+/// A cache that a request has deepened beyond the usual maximum keeps all it holds: cut, it would be downloaded whole
+/// again by that request each time.
 CandleCache joined(CandleCache cache, const Candles& tail, const CandleSize& size) {
+  const bool deepened = std::ssize(cache.bars) > mostBars(size.tf);
   std::erase_if(cache.bars, [&](const Candle& bar) { return bar.t >= tail.front().t; });
   cache.bars.insert(cache.bars.end(), tail.begin(), tail.end());
-  cache.bars = lastBars(std::move(cache.bars), mostBars(size.tf));
+  if (!deepened) cache.bars = lastBars(std::move(cache.bars), mostBars(size.tf));
   return cache;
 }
 
 /// The cache brought up to date: by its tail where that overlaps it, else by a new download.
-Task<CandleCache> updated(Host& host, SeriesId series, CandleCache cache, Need need, int maxBars) {
+Task<CandleCache> updated(Host& host, SeriesId series, CandleCache cache, Need need, const LoadOptions& options) {
   if (need != Need::everything) {
     const int count = tailSize(cache, series.size, host.nowSec());
     const CandleCache tail = co_await downloadCandles(host, series, count);
@@ -83,8 +93,24 @@ Task<CandleCache> updated(Host& host, SeriesId series, CandleCache cache, Need n
       co_return joined(std::move(cache), tail.bars, series.size);
     }
   }
-  const int count = std::max(maxBars, static_cast<int>(cache.bars.size()));
+  int count = std::max(options.maxBars, static_cast<int>(cache.bars.size()));
+  if (options.from) {
+    // The time since `from` holds at least as many candles as the exchange has, even where it skipped some.
+    const double since = std::ceil((host.nowSec() - *options.from) / series.size.seconds);
+    count = std::max(count, clampToInt(since + 1));
+  }
   co_return co_await downloadCandles(host, series, count);
+}
+
+/// The last `maxBars` candles, or all from `from` on when they are more.
+Candles answered(Candles bars, const LoadOptions& options) {
+  int count = options.maxBars;
+  if (options.from) {
+    const auto first =
+        std::partition_point(bars.begin(), bars.end(), [&](const Candle& bar) { return bar.t < *options.from; });
+    count = std::max(count, static_cast<int>(bars.end() - first));
+  }
+  return lastBars(std::move(bars), count);
 }
 
 }  // namespace
@@ -148,14 +174,14 @@ Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOp
   const Need need = options.cacheOnly ? Need::nothing : needOf(cache, series.size, options, host.nowSec());
   if (need != Need::nothing) {
     try {
-      cache = co_await updated(host, series, cache, need, options.maxBars);
+      cache = co_await updated(host, series, cache, need, options);
       if (!cache.bars.empty()) co_await host.store().save(series.cacheKey(), cacheText(cache));
     } catch (const Error&) {
       // Offline, a fresh cache still answers: it only goes without its half-finished candle.
       if (need != Need::lastCandle) throw;
     }
   }
-  co_return lastBars(finishedBars(std::move(cache), series.size, host.nowSec()), options.maxBars);
+  co_return answered(finishedBars(std::move(cache), series.size, host.nowSec()), options);
 }
 
 Task<bool> cacheStartReached(Host& host, std::string symbol, std::string tf, std::string exchange, Market market) {

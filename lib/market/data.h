@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,9 +63,13 @@ struct LoadOptions {
   int maxBars = DEFAULT_BARS;
   bool refresh = false;    ///< ask for the newest candles even when the cache is fresh
   bool cacheOnly = false;  ///< use only what is on the device
+  /// Every candle that opens at this time or later as well, however many: a history that must not lose its beginning
+  /// as the clock moves on, even past the usual maximum.
+  std::optional<double> from;
 };
 
-/// At most `maxBars` closed candles, oldest first. A failed download leaves the cache as it was.
+/// At most `maxBars` closed candles, oldest first, or all those from `from` on when they are more. A failed download
+/// leaves the cache as it was.
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options = {});
 
 /// Whether the cached history begins where the exchange's own does.

@@ -182,6 +182,32 @@ TEST_F(CandleLoading, RefusesABadRequestBeforeAnyRead) {
   EXPECT_EQ(takeRequests(), 0U);
 }
 
+TEST(CandlesFrom, ReachPastTheLongestHistoryAndStayCachedAsTheClockMovesOn) {
+  FakeHost host;
+  FakeExchanges exchanges{host};
+  Candles history = randomWalk({.count = 30'000, .stepSec = 3600, .lastOpen = FakeHost::kStartSec + 100 * kHour});
+  // Hours that the exchange skipped: the time since `from` holds more candles than it has.
+  history.erase(history.end() - 20'000, history.end() - 19'900);
+  exchanges.add("SOLUSDT", "1h", history);
+  const auto load = [&](const LoadOptions& options) { return host.run(loadCandles(host, "SOLUSDT", "1h", options)); };
+  const LoadOptions sinceFrom{.maxBars = DEFAULT_BARS, .refresh = true, .from = history[2000].t};
+  const auto expectFrom = [&](const Candles& bars, size_t last) {
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars.front().t, history[2000].t);
+    EXPECT_EQ(bars.back().t, history[last].t);
+    EXPECT_EQ(bars.size(), last - 1999);
+  };
+
+  const size_t closed = history.size() - 102;
+  load({.maxBars = MAX_BARS});  // as a check leaves it
+  expectFrom(load(sinceFrom), closed);
+  host.fetched.clear();
+  host.advance(kHour);
+  EXPECT_EQ(load({.maxBars = 500, .refresh = true}).size(), 500U);
+  expectFrom(load(sinceFrom), closed + 1);
+  EXPECT_EQ(host.fetched.size(), 2U) << "a tail each, the deep history kept";
+}
+
 TEST(ClampBars, RoundsAndBoundsALooseCount) {
   const std::tuple<const char*, const char*, int> cases[] = {
       {"null", "1h", 5000}, {R"("abc")", "1h", 5000}, {R"("")", "1h", 100},   {R"("250.5")", "1h", 251},
