@@ -13,7 +13,7 @@ export const stripMarkup = (text) => stripTerms(String(text ?? ""));
 
 /**
  * Every number of an answer text: the minus sign where it is below zero, never the hyphen, and "—" where it is missing.
- * @type {(x: unknown, digits?: number) => string}
+ * @type {(x: import("../../ui/format.js").Figure, digits?: number) => string}
  */
 export const num = (x, digits = 2) => orDash((v) => `${v < 0 ? MINUS : ""}${Math.abs(v).toFixed(digits)}`)(x);
 
