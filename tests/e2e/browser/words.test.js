@@ -17,7 +17,10 @@ test("the full analysis names the variants it tried by their parameters' labels,
       "ru",
       /Лучший: Окно ER, свечей \(в проекте 720 для часовых свечей\): \d+; Разминка для ранга, свечей: \d+; Держать, когда ранг выше: [\d.]+ \([-\d.]+ %\); худший: Окно ER/,
     ],
-    ["en", /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+ %\); worst: ER/],
+    [
+      "en",
+      /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+ %\); worst: ER/,
+    ],
   ];
   for (const [lang, neighbours] of cases) {
     const page = await openTools(browser, { storage: { "quarvel.lang": lang } });
@@ -29,7 +32,8 @@ test("the full analysis names the variants it tried by their parameters' labels,
       [...tables.at(-1).querySelectorAll("td:nth-child(3)")].map((cell) => cell.textContent),
     );
     assert.ok(chosen.length > 0);
-    for (const cell of chosen) assert.match(cell, /^(ER|Окно ER).*: [\d.]+( \((исходные|original)\))?$|^(исходные|original)$/);
+    for (const cell of chosen)
+      assert.match(cell, /^(ER|Окно ER).*: [\d.]+( \((исходные|original)\))?$|^(исходные|original)$/);
     await page.context().close();
   }
 });
@@ -39,14 +43,17 @@ test("a waiting session's next action ends with one full stop, whether or not it
   const carry =
     "Ждать: средний фандинг ниже порога входа. Средний фандинг за 3 выплат: 5.0 % годовых (вход выше 10, выход ниже 3.29).";
   const signal = "Ждать сигнала, позиции нет";
-  const shownActions = await page.evaluate(async (actions) => {
-    const [{ statusView }, { fill }] = await Promise.all([import("/ui/paper/status.js"), import("/ui/dom.js")]);
-    const box = document.createElement("div");
-    return actions.map((actionText) => {
-      fill(box, statusView({ waiting: true, actionText, lastBarT: 1_700_000_000 }));
-      return box.querySelector("b")?.textContent;
-    });
-  }, [carry, signal]);
+  const shownActions = await page.evaluate(
+    async (actions) => {
+      const [{ statusView }, { fill }] = await Promise.all([import("/ui/paper/status.js"), import("/ui/dom.js")]);
+      const box = document.createElement("div");
+      return actions.map((actionText) => {
+        fill(box, statusView({ waiting: true, actionText, lastBarT: 1_700_000_000 }));
+        return box.querySelector("b")?.textContent;
+      });
+    },
+    [carry, signal],
+  );
   assert.deepEqual(shownActions, [carry, `${signal}.`]);
   await page.context().close();
 });

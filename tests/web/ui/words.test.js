@@ -41,7 +41,10 @@ test("a clock reads as the interface language writes it", async () => {
     [clockTime(at), clockTime(at, { seconds: false }), clockTime(at, { lang: "en" }).replace(/\s/g, " ")],
     ["15:06:10", "15:06", "3:06:10 PM"],
   );
-  assert.equal(statusText({ sessions: 1, lastCall: at.getTime() }), "Подключено ассистентов сейчас: 1. Последний вызов: 15:06:10.");
+  assert.equal(
+    statusText({ sessions: 1, lastCall: at.getTime() }),
+    "Подключено ассистентов сейчас: 1. Последний вызов: 15:06:10.",
+  );
 
   const tooltips = [];
   const listeners = new Map();
