@@ -168,7 +168,7 @@ Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOp
   CandleCache cache = co_await readCache(host, series.cacheKey());
   if (options.cacheOnly && cache.bars.empty()) {
     fail("Свечей {0} ({1}, {2}) нет на этом устройстве: пересчитать попытку нельзя, проверьте идею заново", symbol, tf,
-         options.exchange);
+         exchangeName(options.exchange));
   }
 
   const Need need = options.cacheOnly ? Need::nothing : needOf(cache, series.size, options, host.nowSec());

@@ -49,8 +49,8 @@ Paging pagingOf(const SeriesId& series) {
 
 const Json& rowsOf(const Json& answer, const SeriesId& series) {
   switch (series.exchange) {
-    case Exchange::bybit: return member(bybitResult(answer), "list");
-    case Exchange::binance: return binanceRows(answer);
+    case Exchange::bybit: return member(bybitResult(answer, series.symbol), "list");
+    case Exchange::binance: return binanceRows(answer, series.symbol);
     case Exchange::okx: break;
   }
   return okxData(answer, okxInst(series.symbol, series.market));

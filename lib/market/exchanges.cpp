@@ -11,7 +11,6 @@ constexpr int kAttempts = 3;
 constexpr int kRetryStepMs = 1500;
 constexpr int kAttemptTimeoutMs = 15'000;
 constexpr int kSingleTimeoutMs = 20'000;
-constexpr std::string_view kUnexpected = "неожиданный ответ";
 
 bool blockedInBrowser(const Host& host, std::string_view url) {
   const auto pieces = split(url, '/');
@@ -23,6 +22,14 @@ Json bodyOf(const HttpResponse& response) {
   auto body = parseJson(response.body);
   if (!body) fail("Биржа вернула ответ, который не удалось прочитать");
   return std::move(*body);
+}
+
+/// The exchange's own words follow in its language, since nothing else says why it refused.
+[[noreturn]] void refuse(Exchange exchange, const Json& message, std::string_view subject) {
+  const std::string_view name = EXCHANGE_NAMES[static_cast<size_t>(exchange)];
+  if (!truthy(message)) fail("Биржа {0} прислала неожиданный ответ", name);
+  if (subject.empty()) fail("Биржа {0} отклонила запрос: {1}", name, toText(message));
+  fail("Биржа {0} отклонила запрос по {1}: {2}", name, subject, toText(message));
 }
 
 bool isBusyStatus(int status) { return status == 429 || status >= 500; }
@@ -89,21 +96,19 @@ Task<Json> getJsonOnce(Host& host, std::string url) {
   co_return bodyOf(co_await host.netFetch(std::move(url), kSingleTimeoutMs));
 }
 
-const Json& bybitResult(const Json& answer) {
-  if (!(member(answer, "retCode") == 0)) fail("Bybit: {0}", textOr(member(answer, "retMsg"), kUnexpected));
+const Json& bybitResult(const Json& answer, std::string_view subject) {
+  if (!(member(answer, "retCode") == 0)) refuse(Exchange::bybit, member(answer, "retMsg"), subject);
   return member(answer, "result");
 }
 
-const Json& binanceRows(const Json& answer) {
-  if (!answer.is_array()) fail("Binance: {0}", textOr(member(answer, "msg"), kUnexpected));
+const Json& binanceRows(const Json& answer, std::string_view subject) {
+  if (!answer.is_array()) refuse(Exchange::binance, member(answer, "msg"), subject);
   return answer;
 }
 
-const Json& okxData(const Json& answer, std::string_view instrument) {
-  if (isText(member(answer, "code"), "0")) return member(answer, "data");
-  const std::string message = textOr(member(answer, "msg"), kUnexpected);
-  if (instrument.empty()) fail("OKX: {0}", message);
-  fail("OKX ({0}): {1}", instrument, message);
+const Json& okxData(const Json& answer, std::string_view subject) {
+  if (!isText(member(answer, "code"), "0")) refuse(Exchange::okx, member(answer, "msg"), subject);
+  return member(answer, "data");
 }
 
 }  // namespace mv

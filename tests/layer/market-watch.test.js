@@ -64,7 +64,10 @@ test("the rate watch lists funding by coin and the watched dated futures by deli
 
   layer.standIn.intercept = ({ url }) => url.search.includes("FUTURES") && { json: { code: "1", msg: "Closed" } };
   const partial = await layer.api("api/rates", {});
-  assert.deepEqual([partial.futures[0], partial.futures.length], [{ error: "OKX: Closed" }, 1 + 2 * 2 * 4]);
+  assert.deepEqual(
+    [partial.futures[0], partial.futures.length],
+    [{ error: "Биржа OKX отклонила запрос: Closed" }, 1 + 2 * 2 * 4],
+  );
 });
 
 test("the coin tables answer every asked coin once, a failing one with its message", async (t) => {
@@ -75,7 +78,13 @@ test("the coin tables answer every asked coin once, a failing one with its messa
   assert.equal(exchange, "bybit");
   assert.deepEqual(
     rows.map((row) => row.error ?? [row.symbol, row.corrBtc !== null, row.funding30 !== null]),
-    [["BTCUSDT", false, true], [SPOT_ONLY, true, false], notUsdt, "Bybit: Not supported symbols", notUsdt],
+    [
+      ["BTCUSDT", false, true],
+      [SPOT_ONLY, true, false],
+      notUsdt,
+      "Биржа Bybit отклонила запрос по NOPEUSDT: Not supported symbols",
+      notUsdt,
+    ],
   );
   assert.ok(!("funding30" in (await layer.api("api/coins", { symbols, funding: false })).rows[0]));
 

@@ -1,5 +1,7 @@
 // Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
 
+import { language } from "./translate.js";
+
 /** @typedef {number | null | undefined} Figure */
 
 export const DASH = "—";
@@ -51,6 +53,22 @@ export const date = orDash((t) => new Date(t * 1000).toISOString().slice(0, 10))
 
 /** The UTC date and time of unix seconds, to the minute. */
 export const dt = orDash((t) => isoMinute(new Date(t * 1000).toISOString()));
+
+/**
+ * A clock time in the form of the interface language: 15:06:10 in Russian, 3:06:10 PM in English.
+ * @param {number | Date} time
+ * @param {{seconds?: boolean, lang?: string}} [how]
+ */
+export function clockTime(time, { seconds = true, lang = language() } = {}) {
+  return new Date(time).toLocaleTimeString(lang, { timeStyle: seconds ? "medium" : "short" });
+}
+
+/**
+ * The full stop that ends a text as a sentence: none when it already ends as one, such as a text of the calculation
+ * layer that closes with "…)." or "?". It stays a piece of its own, so the text keeps its dictionary key.
+ * @param {string} text
+ */
+export const stopAfter = (text) => (/[.!?…]["»)]*$/.test(text.trim()) ? "" : ".");
 
 /** @param {string} text */
 export const capitalized = (text) => text.charAt(0).toUpperCase() + text.slice(1);

@@ -83,6 +83,23 @@ export function termNode(text, T = translate, { plain = false } = {}) {
   return span;
 }
 
+/** The first of the private characters that stand in for pieces while a sentence around them is translated. */
+const FIRST_PLACE = 0xe000;
+const PLACE = /[\uE000-\uE0FF]/g;
+
+/**
+ * A sentence with markup around pieces that are translated on their own, such as parameters in words: the
+ * dictionary knows the sentence with a stand-in in each piece's place, so a piece cannot be mistaken for the
+ * sentence around it, whatever its punctuation.
+ * @type {(sentence: (...places: string[]) => string, ...pieces: string[]) => HTMLElement}
+ */
+export function termNodeAround(sentence, ...pieces) {
+  const places = pieces.map((_, i) => String.fromCharCode(FIRST_PLACE + i));
+  const T = (/** @type {string} */ text) =>
+    translate(text).replace(PLACE, (place) => translate(pieces[place.charCodeAt(0) - FIRST_PLACE] ?? ""));
+  return termNode(sentence(...places), T);
+}
+
 /** `termNode` in the interface language; safe to hand to `map`. @param {string} text */
 export const tn = (text) => termNode(text ?? "");
 

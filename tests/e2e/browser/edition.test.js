@@ -48,7 +48,10 @@ test("a check outlives a reload, and exchange files pass between the two edition
   assert.equal((await desktop.api("api/sync/import", JSON.parse(file.text))).journalAdded, 1);
 
   await upload(page, "not a file of ours");
-  await page.locator("#syncStatus").getByText("Не получилось: ").waitFor();
+  await page
+    .locator("#syncStatus")
+    .getByText("Не получилось: Это не файл обмена «Мирел Васк»", { exact: true })
+    .waitFor();
   await desktop.api("api/test", { ...CHECK, symbol: "ETHUSDT" });
   await upload(page, JSON.stringify(await desktop.api("api/sync/export")));
   await page

@@ -115,12 +115,12 @@ TEST(OtherVenue, ComparesOnlyTheCommonPeriodAndTellsOfAnEarlierLiquidation) {
   EXPECT_THAT(
       found.explain,
       AllOf(StartsWith("На одном и том же периоде (2024-03-27 — 2024-12-31) идея дала "),
-            HasSubstr("биржа почти не влияет. Полная история на okx длиннее (с 2022-10-24, на bybit — с 2024-03-07)"),
+            HasSubstr("биржа почти не влияет. Полная история на OKX длиннее (с 2022-10-24, на Bybit — с 2024-03-07)"),
             EndsWith("— раньше общего периода: залог потерян, дальше торговля не считается.")));
 
   const Case brief(Candles(longer.end() - 50, longer.end()), smaTrend());
   EXPECT_THAT(otherVenue({main.subject(), "bybit", main.plan}, {}, {brief.subject(), "okx", brief.plan}).explain,
-              StartsWith("Общего периода, достаточного для сравнения, нет. Полная история на okx короче"));
+              StartsWith("Общего периода, достаточного для сравнения, нет. Полная история на OKX короче"));
 }
 
 TEST(Diagnose, LeavesOutAnotherExchangeWithTooFewCandles) {

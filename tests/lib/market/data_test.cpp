@@ -110,7 +110,7 @@ TEST_F(CandleLoading, ReadsBothStoredFormsAndNothingElse) {
     if (count > 0) {
       EXPECT_EQ(load({.cacheOnly = true}).size(), count) << text;
     } else {
-      EXPECT_THAT(errorOf([&] { load({.cacheOnly = true}); }), HasSubstr("Свечей SOLUSDT (1h, bybit) нет")) << text;
+      EXPECT_THAT(errorOf([&] { load({.cacheOnly = true}); }), HasSubstr("Свечей SOLUSDT (1h, Bybit) нет")) << text;
     }
   }
   EXPECT_EQ(takeRequests(), 0U);
@@ -118,13 +118,19 @@ TEST_F(CandleLoading, ReadsBothStoredFormsAndNothingElse) {
 
 TEST_F(CandleLoading, RetriesOnlyWhileTheExchangeIsBusy) {
   const std::tuple<const char*, HttpResponse, size_t, const char*> cases[] = {
-      {"bybit", {200, R"({"retCode":10006,"retMsg":"Too many visits"})"}, 3, "Bybit: Too many visits"},
-      {"okx", {200, R"({"code":"50011","msg":"Rate limit"})"}, 3, "OKX (SOL-USDT): Rate limit"},
+      {"bybit",
+       {200, R"({"retCode":10006,"retMsg":"Too many visits"})"},
+       3,
+       "Биржа Bybit отклонила запрос по SOLUSDT: Too many visits"},
+      {"okx", {200, R"({"code":"50011","msg":"Rate limit"})"}, 3, "Биржа OKX отклонила запрос по SOL-USDT: Rate limit"},
       {"binance", {429, ""}, 3, "Биржа вернула HTTP 429"},
       {"bybit", {503, ""}, 3, "Биржа вернула HTTP 503"},
       {"bybit", {404, ""}, 1, "Биржа вернула HTTP 404"},
-      {"bybit", {200, R"({"retCode":10001,"retMsg":"params error"})"}, 1, "Bybit: params error"},
-      {"binance", {200, "{}"}, 1, "Binance: неожиданный ответ"},
+      {"bybit",
+       {200, R"({"retCode":10001,"retMsg":"params error"})"},
+       1,
+       "Биржа Bybit отклонила запрос по SOLUSDT: params error"},
+      {"binance", {200, "{}"}, 1, "Биржа Binance прислала неожиданный ответ"},
       {"okx", {200, "<html>"}, 1, "Биржа вернула ответ, который не удалось прочитать"},
   };
   for (const auto& row : cases) {

@@ -108,7 +108,7 @@ TEST_F(Check, ABadRequestFailsWithItsMessageAndRecordsNothing) {
       {R"({"tf":"2h"})", "Допустимые периоды свечи", false},
       {R"({"strategy":"alt_btc_sma"})", "Эта идея работает только на паре к BTC", false},
       {R"({"strategy":"grid","grid":{"market":"perp"},"symbol":"SOLBTC"})", "Фьючерсная сетка — только", false},
-      {R"({"cacheOnly":true})", "Свечей SOLUSDT (1D, bybit) нет на этом устройстве", false},
+      {R"({"cacheOnly":true})", "Свечей SOLUSDT (1D, Bybit) нет на этом устройстве", false},
       {R"({"strategy":"grid","leverage":2})", "Плечо сетки задаётся в настройках сетки", true},
       {R"({"strategy":"sma_cross","params":{"fast":60}})", "Быстрая средняя должна быть короче", true},
       {R"({"until":0})", "Слишком мало свечей", true},

@@ -2,7 +2,8 @@
 
 import { isSynthetic } from "../form/notes.js";
 import { DASH, exchangeName, joined, plural } from "../format.js";
-import { ideaOf, strategyTitle } from "../meta.js";
+import { strategyTitle } from "../meta.js";
+import { paramsInWords } from "../param-words.js";
 
 /**
  * @typedef {import("./records.js").Attempt} Attempt
@@ -165,9 +166,7 @@ export const pillText = (unique) =>
 
 function parametersText({ strategy, params }) {
   if (strategy === "grid") return `Уровней ${params.levels ?? DASH}, границы ${gridRange(params)}`;
-  return ideaOf(strategy)
-    ?.params.map(({ key, label, def }) => `${label}: ${params[key] ?? def}`)
-    .join(", ");
+  return paramsInWords(strategy, params);
 }
 
 /** The sentences of an attempt card's settings line. @type {(record: Attempt, result: any) => string[]} */
