@@ -60,7 +60,9 @@ TEST(Analyse, TheVerdictNeedsBothAHigherTotalAndTheBar) {
 }
 
 TEST(Analyse, AnIdeaThatNeverTradedClaimsNoEdgeOverAFallingBenchmark) {
-  BacktestResult idle = resultOf(Series(30, 0), fromLogs(Series(30, -0.02)));
+  Series falls(30);
+  for (size_t i = 0; i < falls.size(); ++i) falls[i] = i % 2 ? -0.01 : -0.03;
+  BacktestResult idle = resultOf(Series(30, 0), falls);
   idle.trades = 0;
   const TestStats stats = analyse(idle, 3, 1);
   EXPECT_GT(stats.tExcess, stats.plank) << "a sure win over a steady fall";
