@@ -31,7 +31,11 @@ test("on a phone the analysis keeps its dates whole and names the set behind eac
   await check(page, { symbol: "BTCUSDT", tf: "1D" });
   await press(page, "#deep");
   await page.locator("#analysis:not([hidden])").waitFor();
-  await page.evaluate(() => document.querySelectorAll("#analysis details").forEach((box) => (box.open = true)));
+  await page.evaluate(() =>
+    document.querySelectorAll("#analysis details").forEach((box) => {
+      box.open = true;
+    }),
+  );
 
   const dates = await page.locator("#analysis details table").first().textContent();
   assert.match(dates, /\d{4}-\d\d-\d\d/);
