@@ -80,7 +80,9 @@ CheckFigures figuresOf(const Json& result) {
                        .holdMaxDrawdown = figure(result, "hold", "maxDrawdown"),
                        .trades = figure(result, "strategy", "trades"),
                        .exposure = figure(result, "strategy", "exposure"),
-                       .liquidated = truthy(member(result, "liquidations"))};
+                       .liquidated = truthy(member(result, "liquidations")),
+                       .noTrades = truthy(member(result, "noTrades")),
+                       .historyTooShort = truthy(member(result, "historyTooShort"))};
   for (const Json& row : elements(member(result, "benchmarks"))) {
     if (truthy(member(row, "chosen"))) figures.benchmarkTotal = toNumber(member(row, "total"));
   }

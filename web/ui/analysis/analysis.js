@@ -83,8 +83,8 @@ function signSentences({ sameSignShare, baseBeatsBench }, label) {
   if (sameSignShare == null) return ["Соседей нет."];
   return [
     baseBeatsBench
-      ? `Исходные параметры обгоняют эталон «${label}»; тот же результат (обгон) у ${pct0(sameSignShare)} соседних вариантов.`
-      : `Исходные параметры не обгоняют эталон «${label}»; тот же результат (отставание) у ${pct0(sameSignShare)} соседних вариантов.`,
+      ? `Исходные параметры обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, его тоже обгоняют ${pct0(sameSignShare)}.`
+      : `Исходные параметры не обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, тоже отстают от него ${pct0(sameSignShare)}.`,
     sameSignShare >= STABLE_SIGN_SHARE
       ? "Знак устойчив к выбору параметров."
       : "Знак зависит от выбора параметров — признак подгонки или случайности.",
@@ -100,7 +100,7 @@ function neighboursSection({ neighbours: n, benchmarkLabel }, req) {
         { class: "plain" },
         termNodeAround(
           (best, worst) =>
-            `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Обгоняют удержание монеты ${pct0(n.beatHoldShare)} вариантов, в плюсе ${pct0(n.positiveShare)}. Лучший: ${best} (${pct(n.best.total)}); худший: ${worst} (${pct(n.worst.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
+            `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Из всех ${n.variants} вариантов, считая ваши значения, удержание монеты обгоняют ${pct0(n.beatHoldShare)}, в плюсе ${pct0(n.positiveShare)}. Лучший: ${best} (${pct(n.best.total)}); худший: ${worst} (${pct(n.worst.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
           variantInWords(n.best, req),
           variantInWords(n.worst, req),
         ),

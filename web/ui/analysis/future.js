@@ -12,7 +12,9 @@ import { prose } from "../widgets.js";
 const wfSel = { isYears: 2, oosMonths: 6 };
 
 const excuse = (block) => block?.unavailable ?? block?.message;
-const span = (from, to) => `${date(from)} — ${date(to)}`;
+/** A period whose dates never break inside. */
+const span = (from, to) =>
+  h("span", null, h("span", { class: "whole" }, date(from)), " — ", h("span", { class: "whole" }, date(to)));
 
 /** The most telling thing that the two checks have to say. @type {(walkForward: any, holdout: any) => string} */
 export const futureVerdict = (walkForward, holdout) =>

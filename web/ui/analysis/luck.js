@@ -11,16 +11,39 @@ import { prose } from "../widgets.js";
 export const markPosition = ({ markBin, counts }) =>
   Math.max(15, Math.min(85, ((markBin + 0.5) / counts.length) * 100));
 
+/**
+ * The height of a bin, in percent of the tallest: on the logarithm of the count, so that a bin of one run still shows
+ * beside one of a thousand. An empty bin has none.
+ */
+export const binHeight = (count, tallest) =>
+  count > 0 ? (Math.log1p(count) / Math.log1p(Math.max(1, tallest))) * 100 : 0;
+
 function histogramOf({ histogram, text }) {
-  const tallest = Math.max(1, ...histogram.counts);
-  const bars = histogram.counts.map((count, bin) => {
-    const own = bin === histogram.markBin;
-    return h("div", { class: own && "on", title: own && "итог идеи", style: `height: ${(count / tallest) * 100}%` });
+  const { counts, lo, hi, markBin } = histogram;
+  const tallest = Math.max(1, ...counts);
+  const width = (hi - lo) / counts.length;
+  const bars = counts.map((count, bin) => {
+    const from = lo + bin * width;
+    const range = `${pct0(from)} … ${pct0(from + width)}: ${count}`;
+    const own = bin === markBin;
+    return h(
+      "div",
+      {
+        class: own ? "on" : "",
+        title: own ? `${range} (итог идеи)` : range,
+        style: `height: ${binHeight(count, tallest)}%`,
+      },
+      count > 0 && h("span", { class: "mccount" }, String(count)),
+    );
   });
   const mark = h("span", { class: "mcmark", style: `left: ${markPosition(histogram)}%` }, "▲ итог идеи");
   return [
     h("div", { class: "mchist", role: "img", "aria-label": stripTerms(T(text)) }, bars),
-    h("div", { class: "mcaxis" }, h("span", null, pct0(histogram.lo)), mark, h("span", null, pct0(histogram.hi))),
+    h("div", { class: "mcaxis" }, h("span", null, pct0(lo)), mark, h("span", null, pct0(hi))),
+    prose(
+      `По горизонтали — итог случайного варианта, ${counts.length} равных столбиков по ${pct0(width)} от ${pct0(lo)} до ${pct0(hi)}. По вертикали — число вариантов в столбике (подписано над ним) на логарифмической шкале, чтобы были видны и редкие итоги.`,
+      "help mcnote",
+    ),
   ];
 }
 

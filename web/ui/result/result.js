@@ -13,7 +13,7 @@ import { cell, prose, tone, yesNo } from "../widgets.js";
 import { carryDetails, gridDetails } from "./bot-details.js";
 import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";
 
-/** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string}} LastCheck */
+/** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
 
 const ROUTES = new Map([
   ["grid", "api/grid"],
@@ -38,6 +38,15 @@ export async function runOne(req) {
 }
 
 function summaryLine(d) {
+  if (d.noTrades) {
+    return h(
+      "span",
+      { class: "bad" },
+      d.historyTooShort
+        ? "Ни одной сделки за этот период: история слишком коротка для этих параметров"
+        : "Ни одной сделки за этот период: условия входа ни разу не выполнились",
+    );
+  }
   const chosen = d.benchmarks.find((benchmark) => benchmark.chosen);
   const totals = chosen && ` (${pct(d.strategy.total)} против ${pct(chosen.total)})`;
   return [
@@ -103,10 +112,13 @@ export function renderResult(d, { req } = {}) {
     tExcess,
     plank,
     benchmarkLabel,
+    noTrades: Boolean(d.noTrades),
   };
 
   $("analysis").hidden = true;
-  for (const id of ["deep", "deepHelp"]) $(id).hidden = Boolean(d.grid || d.carry);
+  for (const id of ["deep", "deepHelp"]) $(id).hidden = Boolean(d.grid || d.carry || d.noTrades);
+  $("toPaper").hidden = Boolean(d.noTrades);
+  $("idleHelp").hidden = !d.noTrades;
   $("result").hidden = false;
   fill($("deepError"));
   fill($("sumLine"), summaryLine(d));
