@@ -26,5 +26,8 @@ test("a scan whose coin the exchange turns away says how many combinations that 
   const lost = lines.map((line) => Number(line.match(/— комбинаций: (\d+) \(/)?.[1]));
   assert.equal(checked + lost.reduce((sum, n) => sum + n, 0), planned, lines.join("\n"));
   assert.match(text, new RegExp(`Пропущено комбинаций: ${planned - checked}`));
-  assert.ok(lines.every((line) => /ADAUSDT 1 ч|ADAUSDT 4 ч|ADAUSDT 1 д/.test(line)), lines.join("\n"));
+  assert.ok(
+    lines.every((line) => /ADAUSDT 1 ч|ADAUSDT 4 ч|ADAUSDT 1 д/.test(line)),
+    lines.join("\n"),
+  );
 });
