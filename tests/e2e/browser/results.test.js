@@ -15,7 +15,7 @@ test("each result names its idea, settings, coin, candle and exchange, and goes 
   const named = await shown(page, "#resFor", /Результат для/);
   assert.match(
     named,
-    /«Тренд по скользящей средней \(SMA\)» \(период средней, свечей: \d+\) · ETHUSDT, свеча 4 часа, биржа Bybit/,
+    /«Тренд по скользящей средней \(SMA\)» \(Период средней, свечей: \d+\) · ETHUSDT, свеча 4 часа, биржа Bybit/,
   );
   assert.equal(await stale(page), false);
 

@@ -28,10 +28,7 @@ function settingsInWords(req) {
   if (req.strategy === "carry") return req.carry ? carryWords(req.carry) : "";
   const params = req.params ?? {};
   const defs = ideaOf(req.strategy)?.params ?? [];
-  return joined(
-    "; ",
-    ...defs.filter((def) => def.key in params).map((def) => `${def.label.toLowerCase()}: ${params[def.key]}`),
-  );
+  return joined("; ", ...defs.filter((def) => def.key in params).map((def) => `${def.label}: ${params[def.key]}`));
 }
 
 /** One line that names what the result belongs to. @type {(req: any) => string} */
