@@ -12,6 +12,7 @@ import { openStage } from "../navigation.js";
 import { cell, prose, tone, yesNo } from "../widgets.js";
 import { carryDetails, gridDetails } from "./bot-details.js";
 import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";
+import { differs, subjectLine } from "./subject.js";
 
 /** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
 
@@ -120,6 +121,8 @@ export function renderResult(d, { req } = {}) {
   $("toPaper").hidden = Boolean(d.noTrades);
   $("idleHelp").hidden = !d.noTrades;
   $("result").hidden = false;
+  fill($("resFor"), lastReq && subjectLine(lastReq));
+  markStale(false);
   fill($("deepError"));
   fill($("sumLine"), summaryLine(d));
   fill($("verdict"), tn(d.verdict));
@@ -136,6 +139,18 @@ export function renderResult(d, { req } = {}) {
   fill($("notes"), sentences(...d.notes));
 }
 
+/** @param {boolean} stale */
+function markStale(stale) {
+  $("result").classList.toggle("stale", stale);
+  $("resStale").hidden = !stale;
+}
+
+/** A result stays on screen when the form changes, marked as the previous one until the form asks it again. */
+function followForm() {
+  if ($("result").hidden || !lastReq) return;
+  queueMicrotask(() => markStale(differs(lastReq, currentReq())));
+}
+
 async function runFromForm() {
   renderResult(await runOne(currentReq()));
   $("result").scrollIntoView({ behavior: "smooth" });
@@ -143,6 +158,12 @@ async function runFromForm() {
 }
 
 export function initResult() {
+  // The rule builder's buttons change the rules with a click.
+  for (const type of ["input", "change", "click"])
+    document.addEventListener(type, ({ target }) => {
+      if (target instanceof Element && target.closest("#onePane, #settingsBox") && !target.closest("#result"))
+        followForm();
+    });
   $("run").addEventListener("click", () =>
     runAction($("run"), { busy: "Считаю…", errorLine: $("error") }, runFromForm),
   );
