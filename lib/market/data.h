@@ -55,6 +55,8 @@ int clampBars(const Json& count, std::string_view tf);
 Candles dedupe(Candles bars);
 Candles closedOnly(Candles bars, std::string_view tf, double nowSec);
 Candles lastBars(Candles bars, int count);
+/// The last `count` candles that had closed at `atSec`, and those after them that had not.
+Candles lastClosed(Candles bars, int count, int stepSec, double atSec);
 
 struct LoadOptions {
   std::string exchange = "bybit";
@@ -64,7 +66,8 @@ struct LoadOptions {
   bool cacheOnly = false;  ///< use only what is on the device
 };
 
-/// At most `maxBars` closed candles, oldest first. A failed download leaves the cache as it was.
+/// The last `maxBars` closed candles, oldest first, or all of them when the exchange has fewer. A failed download
+/// leaves the cache as it was.
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options = {});
 
 /// Whether the cached history begins where the exchange's own does.

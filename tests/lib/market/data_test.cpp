@@ -72,10 +72,34 @@ TEST_F(CandleLoading, DownloadsOnlyWhatTheCacheLacks) {
   host.advance(400 * kHour);
   expectHistoryUpTo(load(), kForming + 399);
   EXPECT_EQ(takeRequests(), 1U) << "the tail";
-  EXPECT_EQ(parseCache(stored()).bars.size(), 900U);
+  EXPECT_EQ(parseCache(stored()).bars.size(), 901U) << "and the forming candle";
 
-  EXPECT_EQ(load({.maxBars = 2100}).size(), 2099U);
+  EXPECT_EQ(load({.maxBars = 2100}).size(), 2100U);
   EXPECT_EQ(load({.maxBars = 5000}).size(), kForming + 400) << "a history cut to size is not a whole one";
+}
+
+TEST_F(CandleLoading, AnswersAsManyClosedCandlesAsAskedForWhetherTheCacheIsNewOrDeep) {
+  // Each count fills whole pages, so the forming candle takes a row of the last one.
+  const std::pair<const char*, int> cases[] = {{"bybit", 1000}, {"binance", 2000}, {"okx", 600}};
+  for (const auto& [exchange, count] : cases) {
+    SCOPED_TRACE(exchange);
+    for (const int asked : {count, 2200, count}) {
+      const Candles bars = load({.exchange = exchange, .maxBars = asked});
+      EXPECT_EQ(std::ssize(bars), asked);
+      expectHistoryUpTo(bars, kForming - 1);
+    }
+  }
+}
+
+TEST(CandleCacheAtItsLimit, StillAnswersTheMostThatMayBeAskedFor) {
+  FakeHost host;
+  FakeExchanges exchanges{host};
+  exchanges.add("BTCUSDT", "1h",
+                randomWalk({.count = MAX_BARS + 500, .stepSec = 3600, .lastOpen = host.nowSec() + 100 * kHour}));
+  const auto load = [&] { return host.run(loadCandles(host, "BTCUSDT", "1h", {.maxBars = MAX_BARS})); };
+  EXPECT_EQ(load().size(), size_t{MAX_BARS});
+  host.advance(10 * kHour);
+  EXPECT_EQ(load().size(), size_t{MAX_BARS}) << "after the tail joined the cache";
 }
 
 TEST_F(CandleLoading, NeverAnswersAHalfFinishedCandleAsClosed) {
