@@ -17,7 +17,6 @@ struct Paging {
   size_t pageSize = 1000;
   bool newestFirst = true;
   size_t volumeField = 5;
-  int pauseMs = 0;
 };
 
 Paging pagingOf(const SeriesId& series) {
@@ -37,14 +36,13 @@ Paging pagingOf(const SeriesId& series) {
               .newestFirst = false};
     case Exchange::okx: break;
   }
-  // OKX counts a perpetual's plain volume in contracts, and serves at most 20 history requests in two seconds.
+  // OKX counts a perpetual's plain volume in contracts.
   return {.url = exchangeUrl(hosts::okx, fill("/api/v5/market/history-candles?instId={0}&bar={1}&limit=100",
                                               okxInst(series.symbol, series.market), interval)),
           .olderKey = "after",
           .olderOffsetMs = 0,
           .pageSize = 100,
-          .volumeField = linear ? 6U : 5U,
-          .pauseMs = 110};
+          .volumeField = linear ? 6U : 5U};
 }
 
 const Json& rowsOf(const Json& answer, const SeriesId& series) {
@@ -103,7 +101,6 @@ Task<CandleCache> downloadCandles(Host& host, SeriesId series, int closedBars) {
     if (history.startReached || closed >= closedBars) break;
 
     url = fill("{0}&{1}={2}", paging.url, paging.olderKey, roundHalfUp(bars.back().t * 1000) + paging.olderOffsetMs);
-    if (paging.pauseMs > 0) co_await host.sleep(paging.pauseMs);
   }
   std::reverse(bars.begin(), bars.end());
   bars = dedupe(std::move(bars));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "market/candle-cache.h"
+#include "market/funding.h"
+#include "market/pairs.h"
 #include "tests/support/fake-exchanges.h"
 
 namespace mv::test {
@@ -50,6 +52,7 @@ TEST_F(CandleLoading, PagesThroughEachExchangeToTheStartOfHistory) {
   };
   for (const auto& [exchange, market, pages, address] : cases) {
     SCOPED_TRACE(address);
+    host.advance(1);  // the last case's requests are no reason to wait
     const double before = host.nowMs();
     const Candles bars = load({.exchange = exchange, .market = market});
     EXPECT_EQ(bars.size(), kForming);
@@ -100,6 +103,22 @@ TEST(CandleCacheAtItsLimit, StillAnswersTheMostThatMayBeAskedFor) {
   EXPECT_EQ(load().size(), size_t{MAX_BARS});
   host.advance(10 * kHour);
   EXPECT_EQ(load().size(), size_t{MAX_BARS}) << "after the tail joined the cache";
+}
+
+TEST_F(CandleLoading, PacesOkxAcrossLoadsThatRunTogether) {
+  exchanges.add("BTCUSDT", "1h", history);
+  std::vector<double> sent;
+  exchanges.intercept = [&](const std::string& url) -> std::optional<HttpResponse> {
+    if (url.find("okx") != std::string::npos) sent.push_back(host.nowMs());
+    if (url.find("funding-rate-history") == std::string::npos) return std::nullopt;
+    if (!queryValue(url, "after").empty()) return HttpResponse{200, R"({"code":"0","data":[]})"};
+    return HttpResponse{200, R"({"code":"0","data":[{"fundingTime":"1749960000000","fundingRate":"0.0001"}]})"};
+  };
+  auto funding = loadFunding(host, "SOLUSDT", {.exchange = "okx"});
+  host.run(loadSeries(host, "SOLUSDT/BTCUSDT", "1h", {.exchange = "okx"}));
+  host.run(std::move(funding));
+  ASSERT_EQ(sent.size(), 2 * 26U + 2) << "both legs to the start of their history, and two pages of funding";
+  for (size_t i = 1; i < sent.size(); ++i) EXPECT_GE(sent[i] - sent[i - 1], 110) << "request " << i;
 }
 
 TEST_F(CandleLoading, NeverAnswersAHalfFinishedCandleAsClosed) {
