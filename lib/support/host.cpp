@@ -1,5 +1,7 @@
 #include "support/host.h"
 
+#include <algorithm>
+
 #include "support/error.h"
 
 namespace mv {
@@ -22,25 +24,28 @@ Pacer& Host::pacer(std::string_view server, double gapMs) {
 }
 
 Task<> Pacer::turn(Host& host) {
-  if (busy_) {
-    const Deferred<> called;
-    waiting_.push_back(called);
-    co_await called.task();  // `passOn` has started the gap after this one
+  const double now = host.nowMs();
+  if (waiting_.empty() && now >= lastMs_ + gapMs_) {
+    lastMs_ = now;
     co_return;
   }
-  busy_ = true;
-  host.setTimeout(gapMs_, [this, &host] { passOn(host); });
+  const Deferred<> called;
+  waiting_.push_back(called);
+  // A clock set back is no reason to wait longer than the gap.
+  if (waiting_.size() == 1) wakeAfter(host, std::clamp(lastMs_ + gapMs_ - now, 0.0, gapMs_));
+  co_await called.task();
 }
 
-// The next gap starts here rather than in the caller, so a caller that never sends cannot stop the others.
+void Pacer::wakeAfter(Host& host, double ms) {
+  host.setTimeout(ms, [this, &host] { passOn(host); });
+}
+
+// The next timer is set here rather than by the caller let go, so a caller that never sends cannot stop the others.
 void Pacer::passOn(Host& host) {
-  if (waiting_.empty()) {
-    busy_ = false;
-    return;
-  }
   const Deferred<> next = waiting_.front();
   waiting_.pop_front();
-  host.setTimeout(gapMs_, [this, &host] { passOn(host); });
+  lastMs_ = host.nowMs();
+  if (!waiting_.empty()) wakeAfter(host, gapMs_);
   next.resolve();
 }
 

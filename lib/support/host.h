@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/numbers.h"
 #include "support/store.h"
 #include "support/task.h"
 
@@ -33,7 +34,7 @@ struct HttpResponse {
 class Host;
 
 /// Lets the requests to one server go one at a time, each at least a gap after the one before, whichever task sends
-/// them. It keeps time by the host's timers alone.
+/// them. Only a request that has to wait sets a timer.
 class Pacer {
  public:
   explicit Pacer(double gapMs) : gapMs_(gapMs) {}
@@ -42,11 +43,12 @@ class Pacer {
   Task<> turn(Host& host);
 
  private:
+  void wakeAfter(Host& host, double ms);
   void passOn(Host& host);
 
   double gapMs_;
-  bool busy_ = false;  ///< the gap after the last request has not yet passed
-  std::deque<Deferred<>> waiting_;
+  double lastMs_ = -kInfinity;      ///< when the last request was let go
+  std::deque<Deferred<>> waiting_;  ///< while any wait, a timer lets the first one go
 };
 
 /// All that the calculation layer knows of the world: store, network, clock, timers and chance.
