@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config.h"
 #include "support/error.h"
 
 namespace mv {
@@ -11,10 +12,23 @@ constexpr int kAttempts = 3;
 constexpr int kRetryStepMs = 1500;
 constexpr int kAttemptTimeoutMs = 15'000;
 constexpr int kSingleTimeoutMs = 20'000;
+/// OKX serves at most 20 history requests in two seconds.
+constexpr double kOkxGapMs = 110;
+
+std::string_view serverOf(std::string_view url) {
+  const auto pieces = split(url, '/');
+  return pieces.size() > 2 ? pieces[2] : std::string_view();
+}
 
 bool blockedInBrowser(const Host& host, std::string_view url) {
-  const auto pieces = split(url, '/');
-  return !host.nativeNetwork() && pieces.size() > 2 && pieces[2].find("binance") != std::string_view::npos;
+  return !host.nativeNetwork() && serverOf(url).find("binance") != std::string_view::npos;
+}
+
+/// A request sent in its turn: whichever load sends it, it keeps to the server's pace.
+Task<HttpResponse> fetchInTurn(Host& host, std::string url, int timeoutMs) {
+  const std::string_view server = serverOf(url);
+  if (server == config::exchangeHosts::okx) co_await host.pacer(server, kOkxGapMs).turn(host);
+  co_return co_await host.netFetch(std::move(url), timeoutMs);
 }
 
 Json bodyOf(const HttpResponse& response) {
@@ -78,7 +92,7 @@ Task<Json> getJson(Host& host, std::string url) {
   for (int attempt = 1; attempt < kAttempts; ++attempt) {
     std::optional<HttpResponse> response;
     try {
-      response = co_await host.netFetch(url, kAttemptTimeoutMs);
+      response = co_await fetchInTurn(host, url, kAttemptTimeoutMs);
     } catch (const Error&) {
       response.reset();  // no answer counts as busy; only the last attempt's failure is reported
     }
@@ -88,12 +102,12 @@ Task<Json> getJson(Host& host, std::string url) {
     }
     co_await host.sleep(kRetryStepMs * attempt);
   }
-  co_return bodyOf(co_await host.netFetch(url, kAttemptTimeoutMs));
+  co_return bodyOf(co_await fetchInTurn(host, url, kAttemptTimeoutMs));
 }
 
 Task<Json> getJsonOnce(Host& host, std::string url) {
   if (blockedInBrowser(host, url)) fail(BROWSER_BLOCKED);
-  co_return bodyOf(co_await host.netFetch(std::move(url), kSingleTimeoutMs));
+  co_return bodyOf(co_await fetchInTurn(host, std::move(url), kSingleTimeoutMs));
 }
 
 const Json& bybitResult(const Json& answer, std::string_view subject) {

@@ -16,7 +16,6 @@ namespace hosts = config::exchangeHosts;
 constexpr double kFreshSec = 3600;
 constexpr int kMaxPages = 200;
 constexpr int kMaxOkxPages = 50;
-constexpr int kOkxPauseMs = 110;
 
 bool isSound(const FundingPayment& payment) { return std::isfinite(payment.T) && std::isfinite(payment.rate); }
 
@@ -95,7 +94,6 @@ Task<Funding> downloadOkx(Host& host, std::string symbol, double lastCached) {
   std::string url = newest;
   Funding payments;
   for (int page = 0; page < kMaxOkxPages; ++page) {
-    if (page > 0) co_await host.sleep(kOkxPauseMs);
     const Json answer = co_await getJson(host, url);
     const auto rows = elements(okxData(answer, instrument));
     for (const Json& row : rows) {

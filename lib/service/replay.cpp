@@ -95,7 +95,7 @@ Json replayReq(const Json& entry) {
   Json request = Json::object();
   for (const char* name :
        {"exchange", "symbol", "tf", "strategy", "params", "feePct", "slipPct", "leverage", "carryPct", "benchmark",
-        "cashYieldPct", "cashFlat", "maxBars", "reportCcy", "positionPct", "fundingHistory"}) {
+        "cashYieldPct", "cashFlat", "maxBars", "bars", "reportCcy", "positionPct", "fundingHistory"}) {
     if (const Json& value = member(entry, name); !isNullish(value)) request[name] = value;
   }
   if (isStrategy(entry, CUSTOM_STRATEGY)) {

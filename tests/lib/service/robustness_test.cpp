@@ -171,6 +171,33 @@ TEST_F(Robustness, AReplayGivesTheRecordedFiguresOfflineAfterMoreCandlesCame) {
   EXPECT_EQ(journal().size(), 7u);
 }
 
+TEST_F(Robustness, AReplayOfAFirstCheckGivesItsFiguresAfterADeeperOne) {
+  const Json first = post("api/test", R"({"maxBars":600})");
+  EXPECT_EQ(first["bars"], 600);
+  post("api/test", R"({"maxBars":1000})");
+  const Json again = post("api/test", R"({"maxBars":600})");
+  EXPECT_EQ(again["strategy"]["total"], first["strategy"]["total"]);
+  EXPECT_EQ(again["hold"]["total"], first["hold"]["total"]);
+
+  // What an older program recorded: an attempt on one candle fewer than it asked for.
+  post("api/test", R"({"maxBars":599})");
+  Json entries = Json::array();
+  for (const Json& entry : journal()) entries.push_back(entry);
+  entries[3]["maxBars"] = 600;
+  host.store().set(kJournalKey, entries);
+
+  exchanges.intercept = [](const std::string&) -> HttpResponse { fail("Нет связи с биржей: offline"); };
+  for (const int index : {0, 3}) {
+    const Json replay = post("api/replay", fill(R"({"index":{0}})", index));
+    const Json& entry = replay["entry"];
+    SCOPED_TRACE(stringify(entry));
+    EXPECT_EQ(replay["sameHistory"], true);
+    EXPECT_EQ(replay["result"]["bars"], entry["bars"]);
+    EXPECT_EQ(roundToDecimals(toNumber(replay["result"]["strategy"]["total"]), 4), entry["strategyTotal"]);
+    EXPECT_EQ(roundToDecimals(toNumber(replay["result"]["hold"]["total"]), 4), entry["holdTotal"]);
+  }
+}
+
 TEST_F(Robustness, AReplayFindsAMovedEntryAndRefusesWhatCannotBeRepeated) {
   post("api/scan", R"({"ideas":["donchian","macd_cross"],"symbols":["SOLUSDT"],"tfs":["1D"]})");
   const Json wanted = {{"index", 0}, {"time", journal()[1]["time"]}, {"key", attemptKey(journal()[1])}};
