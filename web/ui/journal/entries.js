@@ -2,7 +2,7 @@
 
 import { isSynthetic } from "../form/notes.js";
 import { DASH, date, dt, exchangeName, joined, plural } from "../format.js";
-import { ideaOf, strategyTitle } from "../meta.js";
+import { strategyTitle } from "../meta.js";
 import { paramsInWords } from "../param-words.js";
 
 /**
