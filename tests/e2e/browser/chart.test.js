@@ -57,7 +57,7 @@ test("hovering a candle without a trade gives its time and prices, and the first
   await page.mouse.move(quiet.x, quiet.y);
   assert.equal(
     await tip(page).textContent(),
-    "3 янв. 2024 г., 02:00 UTC · открытие 100 · максимум 102 · минимум 99 · закрытие 101",
+    "3 янв. 2024 г., 02:00 UTC · открытие\u00a0100 · максимум\u00a0102 · минимум\u00a099 · закрытие\u00a0101",
   );
   const exit = await spot(page, EXIT, 101, 0);
   await page.mouse.move(exit.x, exit.y);
@@ -75,7 +75,10 @@ test("on a touch screen a tap names the candle, in the reader's language, and th
   const width = await page.evaluate(() => document.querySelector("#probe").clientWidth);
   const step = (width - 64) / 200;
   await page.touchscreen.tap(box.x + 80.5 * step, box.y + 150);
-  assert.equal(await tip(page).textContent(), "Jan 4, 2024, 8:00 AM UTC · open 100 · high 102 · low 99 · close 101");
+  assert.equal(
+    await tip(page).textContent(),
+    "Jan 4, 2024, 8:00 AM UTC · open\u00a0100 · high\u00a0102 · low\u00a099 · close\u00a0101",
+  );
   const help = await page.textContent("#probe .candlehelp");
   assert.doesNotMatch(help, /wheel|hover/);
   assert.match(help, /two fingers.*sideways.*tap/);

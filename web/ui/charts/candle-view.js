@@ -113,7 +113,7 @@ export const candleText = (candles, index) =>
       ["максимум", candles.h],
       ["минимум", candles.l],
       ["закрытие", candles.c],
-    ].map(([name, prices]) => `${T(name)} ${tipPrice(prices[index])}`),
+    ].map(([name, prices]) => `${T(name)}\u00a0${tipPrice(prices[index])}`),
   );
 
 /**
