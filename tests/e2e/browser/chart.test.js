@@ -7,7 +7,6 @@ let browser;
 before(async () => (browser = await startBrowser()));
 after(() => browser.close());
 
-const HOUR = 3600;
 const START = Date.UTC(2024, 0, 1) / 1000;
 const CANDLES = 600;
 // Every candle alike, so that the price scale is known: the low 99 and the high 102, padded by 6 %.

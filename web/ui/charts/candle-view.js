@@ -96,10 +96,12 @@ export function candleAt(plot, x) {
 const DAY = 86400;
 
 /** A candle's open time in the reader's own form, in UTC like the dates under the chart; a day's candle needs no hour. */
+/** @type {(candles: Candles, index: number) => string} */
 function openTime(candles, index) {
   const daily = candles.t.length > 1 && candles.t[1] - candles.t[0] >= DAY;
-  const form = daily ? { dateStyle: "medium" } : { dateStyle: "medium", timeStyle: "short" };
-  const shown = new Intl.DateTimeFormat(language(), { ...form, timeZone: "UTC" }).format(candles.t[index] * 1000);
+  /** @type {Intl.DateTimeFormatOptions} */
+  const form = { dateStyle: "medium", timeStyle: daily ? undefined : "short", timeZone: "UTC" };
+  const shown = new Intl.DateTimeFormat(language(), form).format(candles.t[index] * 1000);
   return daily ? shown : `${shown} UTC`;
 }
 
@@ -108,12 +110,9 @@ export const candleText = (candles, index) =>
   joined(
     " · ",
     openTime(candles, index),
-    ...[
-      ["открытие", candles.o],
-      ["максимум", candles.h],
-      ["минимум", candles.l],
-      ["закрытие", candles.c],
-    ].map(([name, prices]) => `${T(name)}\u00a0${tipPrice(prices[index])}`),
+    ...Object.entries({ открытие: candles.o, максимум: candles.h, минимум: candles.l, закрытие: candles.c }).map(
+      ([name, prices]) => `${T(name)}\u00a0${tipPrice(prices[index])}`,
+    ),
   );
 
 /**
