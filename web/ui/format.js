@@ -17,8 +17,14 @@ export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
 
+/** The blank between a number and its unit: a line never breaks there. */
+export const UNIT_GAP = "\u00a0";
+
+/** Holds each number to the unit after it, in a text that was written with plain blanks. @param {string} text */
+export const unbroken = (text) => text.replace(/(\d) (?=%)/g, `$1${UNIT_GAP}`);
+
 /** A value that is already in percent. @type {(x: Figure, digits: number) => string} */
-export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)} %`)(x);
+export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)}${UNIT_GAP}%`)(x);
 
 /** A fraction in percent, with one decimal. */
 export const pct = orDash((x) => percent(x * 100, 1));

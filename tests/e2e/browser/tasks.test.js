@@ -188,7 +188,7 @@ test("E: a synthetic pair's check is watched at its own costs, after a word of d
   await tapAll(page, "Альт или BTC", "Далее");
   await page.getByLabel("Название", { exact: true }).first().fill("Мой альт");
   await reloadAndContinue(page);
-  await says(page, /комиссия 0.2 %.*как в проверке/);
+  await says(page, /комиссия 0\.2\s%.*как в проверке/);
 
   await tap(page, /^Изменить$/);
   await page.fill("#fee", "0.3");
