@@ -145,8 +145,8 @@ test("C: three bots are compared, one is checked in detail and then watched with
   await tap(page, /^Проверить$/);
   await shown(page, "#scenario #result");
   await reloadAndContinue(page);
-  // 900 candles are asked for; the newest of them is still forming and is left out.
-  await shown(page, "#scenario #result", /\(899 свечей/);
+  // 900 closed candles are asked for and answered.
+  await shown(page, "#scenario #result", /\(900 свечей/);
   assert.equal(await attempts(page), 4);
 
   await tapAll(page, "Далее", "Наблюдать на бумаге", "Начать наблюдение");
