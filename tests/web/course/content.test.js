@@ -142,6 +142,8 @@ test("where a lesson counts the hypothesis cards by verdict, it counts the cards
     for (const [, count, status] of text.matchAll(/(\d+)[^\d(]*\(([✅❌⏸🟡])\)/gu)) {
       assert.equal(Number(count), served.filter((card) => card.status === status).length, `${at}: ${status}`);
     }
+    const [, checked] = text.match(/(\d+) из этих гипотез программа проверила/) ?? [];
+    assert.equal(Number(checked), served.filter((card) => card.ownStatus).length, `${at}: checked by the program`);
   }
 });
 
