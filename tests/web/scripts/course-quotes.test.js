@@ -13,7 +13,9 @@ const QUOTED = /«([^«»]+)»|“([^“”]+)”|"([^"]+)"/g;
 
 /** The page's texts that a Russian line quotes, in the order it quotes them. */
 const quotedTexts = (line, dict) =>
-  [...line.matchAll(QUOTED)].map((match) => match[1] ?? match[2] ?? match[3]).filter((text) => Object.hasOwn(dict, text));
+  [...line.matchAll(QUOTED)]
+    .map((match) => match[1] ?? match[2] ?? match[3])
+    .filter((text) => Object.hasOwn(dict, text));
 
 const documents = await loadDocuments(ROOT);
 
