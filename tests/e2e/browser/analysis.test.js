@@ -73,7 +73,10 @@ test("the histogram of random entries shows its rare results and says what its a
     else assert.equal(heights[bin], 0);
   }
   const note = await page.textContent("#mcBox .mcnote");
-  assert.match(note, /^По горизонтали — итог случайного варианта, 20 равных столбиков по 1587\s% от -99\s% до 31633\s%/);
+  assert.match(
+    note,
+    /^По горизонтали — итог случайного варианта, 20 равных столбиков по 1587\s% от -99\s% до 31633\s%/,
+  );
   assert.match(note, /логарифмической шкале/);
   assert.deepEqual(await page.locator("#mcBox .mccount").allTextContents(), ["400", "60", "9", "2", "1"]);
   await page.context().close();
