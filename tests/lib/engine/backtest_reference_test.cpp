@@ -28,204 +28,298 @@ struct Reference {
 
 std::optional<double> finite(double x) { return std::isfinite(x) ? std::optional(x) : std::nullopt; }
 
-/// The rules of the engine read literally. Where they leave a choice open, it is taken as the engine takes it: an exit
-/// due at an open that lies at or beyond the liquidation price is a liquidation, and its candle counts in the market
-/// like any other liquidation's; a position whose worth after costs would fall to zero or below is liquidated rather
-/// than losing more than its stake.
-Reference referenceBacktest(CandleSpan bars, const Plan& plan, const Costs& costs) {
-  const std::size_t n = bars.size();
-  const double s = plan.side == Side::Short ? -1 : 1;
-  const double L = costs.leverage;
-  const double fee = costs.feePct / 100;
-  const double slip = costs.slipPct / 100;
-  const double feeL = fee * L;
-  const double liqDist = 1 / L - costs.maintPct / 100;
-  const bool canLiq = plan.side == Side::Short || L > 1;
-  const double carryBar = costs.carryPct / 100 * (plan.side == Side::Long ? L - 1 : L) / costs.ppy;
-  const bool funding = !costs.fundingBars.empty() && canLiq;
-  const double cashBar = costs.cashFlat ? std::pow(1 + costs.cashYieldPct / 100, 1 / costs.ppy) - 1 : 0;
-  const double w = costs.positionPct / 100;
-  bool onClose = false;
-  for (const Candle& bar : bars) onClose = onClose || !std::isnan(bar.lb);
-  const bool whileTrue = plan.mode == HoldMode::WhileTrue;
+/// The rules of the engine read literally, one candle at a time, each step a function. Where they leave a choice
+/// open, it is taken as the engine takes it: an exit due at an open that lies at or beyond the liquidation price is a
+/// liquidation, and its candle counts in the market like any other liquidation's; a position whose worth after costs
+/// would fall to zero or below is liquidated rather than losing more than its stake.
+class ReferenceRun {
+ public:
+  ReferenceRun(CandleSpan bars, const Plan& plan, const Costs& costs)
+      : bars_(bars),
+        plan_(plan),
+        costs_(costs),
+        s_(plan.side == Side::Short ? -1 : 1),
+        L_(costs.leverage),
+        fee_(costs.feePct / 100),
+        slip_(costs.slipPct / 100),
+        feeL_(fee_ * L_),
+        liqDist_(1 / L_ - costs.maintPct / 100),
+        canLiq_(plan.side == Side::Short || L_ > 1),
+        carryBar_(costs.carryPct / 100 * (plan.side == Side::Long ? L_ - 1 : L_) / costs.ppy),
+        funding_(!costs.fundingBars.empty() && canLiq_),
+        cashBar_(costs.cashFlat ? std::pow(1 + costs.cashYieldPct / 100, 1 / costs.ppy) - 1 : 0),
+        w_(costs.positionPct / 100),
+        whileTrue_(plan.mode == HoldMode::WhileTrue) {
+    for (const Candle& bar : bars) onClose_ = onClose_ || !std::isnan(bar.lb);
+    out_.strat.assign(bars.size(), 0.0);
+  }
 
-  const auto carry = [&](std::size_t i, bool partial) {
-    if (!funding || std::isnan(costs.fundingBars[i])) return carryBar;
-    const double v = s * costs.fundingBars[i] * L;
-    return partial ? std::max(v, 0.0) : v;
+  Reference run() {
+    for (std::size_t i = 0; i < bars_.size() && !out_.ruined; ++i) candle(i);
+    finish();
+    return out_;
+  }
+
+ private:
+  enum class Closed { None, AtOpen, Intrabar, Liquidated };
+
+  /// What one candle comes to.
+  struct Step {
+    Closed closed = Closed::None;
+    bool entered = false;
+    bool ambiguous = false;
+    double rPos = 0;
+    double exitPx = 0;
+    double share = 0;  ///< of the capital in the position
   };
 
-  Reference out{.strat = Series(n, 0.0)};
-  bool held = false, fresh = false, pending = false;
-  std::size_t barsHeld = 0, start = 0, inMarket = 0;
-  double entryPx = 0, liqPx = 0, riskR = 0, ext = 0, aE = kNaN, eq = 1, tStart = 1, pf = 0;
-  std::optional<double> stop, take;
-  const auto G = [&](double p) { return 1 + L * s * (p / entryPx - 1); };
-  const auto betterOf = [&](double a, double b) { return s > 0 ? std::max(a, b) : std::min(a, b); };
-
-  for (std::size_t i = 0; i < n && !out.ruined; ++i) {
-    const Candle& bar = bars[i];
-    const bool sigE = i > 0 && plan.entryOk[i - 1];
-    const bool sigX = i > 0 && plan.exitOk[i - 1];
-    const double prevC = i > 0 ? bars[i - 1].c : bar.o;
-    if (!held && fresh && !sigE) fresh = false;
-
-    enum { None, AtOpen, Intrabar, Liquidated } closed = None;
-    bool entered = false, ambiguous = false;
-    double rPos = 0, exitPx = 0, a = pf;
-
-    if (held) {
-      const bool timeUp = plan.maxBars > 0 && barsHeld >= plan.maxBars;
-      if ((whileTrue ? !sigE : sigX) || timeUp || pending) {
-        exitPx = bar.o * (1 - s * slip);
-        rPos = G(exitPx) / G(prevC) * (1 - feeL) - 1;
-        closed = (canLiq && s * (bar.o - liqPx) <= 0) || rPos <= -1 ? Liquidated : AtOpen;
-        if (closed == AtOpen) fresh = timeUp || pending;
-        inMarket += closed == Liquidated;
-        pending = false;
-      }
-    } else if (sigE && !fresh) {
-      const double E = bar.o * (1 + s * slip);
-      const double atr = plan.atr ? (*plan.atr)[i - 1] : kNaN;
-      stop = plan.stopLv                              ? finite((*plan.stopLv)[i - 1])
-             : plan.stopAtr > 0 && std::isfinite(atr) ? std::optional(E - s * plan.stopAtr * atr)
-                                                      : std::nullopt;
-      take = plan.takeLv ? finite((*plan.takeLv)[i - 1]) : std::nullopt;
-      if (plan.takeR > 0 && stop) {
-        take = E + s * plan.takeR * std::abs(E - *stop);
-      } else if (!plan.takeLv && plan.takeAtr > 0 && std::isfinite(atr)) {
-        take = E + s * plan.takeAtr * atr;
-      }
-      if ((plan.stopLv && !(stop && s * (E - *stop) > 0)) || (plan.takeLv && !(take && s * (*take - E) > 0))) {
-        ++out.skippedEntries;
-        fresh = true;
-      } else {
-        held = entered = true;
-        entryPx = ext = E;
-        aE = atr;
-        liqPx = E * (1 - s * liqDist);
-        riskR = stop ? std::abs(E - *stop) : 0;
-        barsHeld = 0;
-        start = i;
-        tStart = eq;
-        a = w;
-      }
+  void candle(std::size_t i) {
+    const bool sigE = i > 0 && plan_.entryOk[i - 1];
+    if (!held_ && fresh_ && !sigE) fresh_ = false;
+    Step step{.share = pf_};
+    if (held_) {
+      exitAtOpen(i, sigE, step);
+    } else if (sigE && !fresh_) {
+      enter(i, step);
     }
+    if (held_ && step.closed == Closed::None) inside(i, step);
+    book(i, step);
+  }
 
-    if (held && closed == None) {
-      const double refG = entered ? 1 : G(prevC);
-      const double low = std::isnan(bar.lb) ? bar.l : bar.lb;
-      const double high = std::isnan(bar.hb) ? bar.h : bar.hb;
-      std::optional<double> hit;
-      if (canLiq && (s > 0 ? low <= liqPx : high >= liqPx)) {
-        closed = Liquidated;
-      } else {
-        const bool trailing = plan.trailAtr > 0 && std::isfinite(aE);
-        if (stop || take || trailing) {
-          double stopLevel = stop.value_or(-s * kInfinity);
-          if (trailing) stopLevel = betterOf(stopLevel, ext - s * plan.trailAtr * aE);
-          const double takeLevel = take.value_or(s * kInfinity);
-          if (onClose) {
-            pending = s * (bar.c - stopLevel) <= 0 || s * (bar.c - takeLevel) >= 0;
-            ext = betterOf(ext, bar.c);
-          } else if (s > 0) {
-            if (bar.l <= stopLevel) {
-              hit = std::min(bar.o, stopLevel);
-              ambiguous = bar.o > stopLevel && bar.o < takeLevel && bar.h >= takeLevel;
-            } else if (bar.h >= takeLevel) {
-              hit = std::max(bar.o, takeLevel);
-            }
-            ext = std::max(ext, bar.h);
-          } else {
-            if (bar.h >= stopLevel) {
-              hit = std::max(bar.o, stopLevel);
-              ambiguous = bar.o < stopLevel && bar.o > takeLevel && bar.l <= takeLevel;
-            } else if (bar.l <= takeLevel) {
-              hit = std::min(bar.o, takeLevel);
-            }
-            ext = std::min(ext, bar.l);
-          }
-          if (plan.breakevenR > 0 && riskR > 0 && !hit && !pending) {
-            const double reach = onClose ? bar.c : s > 0 ? bar.h : bar.l;
-            if (s * (reach - entryPx) >= plan.breakevenR * riskR) {
-              const double be = entryPx * (1 + s * (2 * fee + 2 * slip));
-              stop = stop ? betterOf(*stop, be) : be;
-            }
-          }
-        }
-        const double entryFee = entered ? 1 - feeL : 1;
-        if (hit) {
-          exitPx = *hit * (1 - s * slip);
-          rPos = G(exitPx) / refG * (1 - feeL) * entryFee * (1 - carry(i, true)) - 1;
-          closed = Intrabar;
-        } else {
-          rPos = G(bar.c) / refG * entryFee * (1 - carry(i, entered)) - 1;
-        }
-        if (rPos <= -1) {
-          closed = Liquidated;
-        } else if (!hit) {
-          ++barsHeld;
-        }
-      }
-      ++inMarket;
+  double G(double p) const { return 1 + L_ * s_ * (p / entryPx_ - 1); }
+  double betterOf(double a, double b) const { return s_ > 0 ? std::max(a, b) : std::min(a, b); }
+  double prevClose(std::size_t i) const { return i > 0 ? bars_[i - 1].c : bars_[i].o; }
+
+  double carry(std::size_t i, bool partial) const {
+    if (!funding_ || std::isnan(costs_.fundingBars[i])) return carryBar_;
+    const double v = s_ * costs_.fundingBars[i] * L_;
+    return partial ? std::max(v, 0.0) : v;
+  }
+
+  void exitAtOpen(std::size_t i, bool sigE, Step& step) {
+    const bool sigX = i > 0 && plan_.exitOk[i - 1];
+    const bool timeUp = plan_.maxBars > 0 && barsHeld_ >= plan_.maxBars;
+    if (!((whileTrue_ ? !sigE : sigX) || timeUp || pending_)) return;
+    const double o = bars_[i].o;
+    step.exitPx = o * (1 - s_ * slip_);
+    step.rPos = G(step.exitPx) / G(prevClose(i)) * (1 - feeL_) - 1;
+    if ((canLiq_ && s_ * (o - liqPx_) <= 0) || step.rPos <= -1) {
+      step.closed = Closed::Liquidated;
+      ++inMarket_;
+    } else {
+      step.closed = Closed::AtOpen;
+      fresh_ = timeUp || pending_;
     }
+    pending_ = false;
+  }
 
-    double r = cashBar;
-    if (closed == Liquidated) {
-      rPos = -1;
-      exitPx = canLiq ? liqPx : bar.o;
-      ++out.liquidations;
-      out.ruined = w >= 1;
-      fresh = true;
-      ambiguous = false;
-      r = a * rPos + (1 - a) * cashBar;
-    } else if (closed == AtOpen) {
-      r = (1 + a * rPos) * (1 + cashBar) - 1;
-    } else if (held) {
-      r = a * rPos + (1 - a) * cashBar;
-      if (closed == Intrabar) fresh = true;
+  void enter(std::size_t i, Step& step) {
+    const double E = bars_[i].o * (1 + s_ * slip_);
+    const double atr = plan_.atr ? (*plan_.atr)[i - 1] : kNaN;
+    stop_ = std::nullopt;
+    if (plan_.stopLv) {
+      stop_ = finite((*plan_.stopLv)[i - 1]);
+    } else if (plan_.stopAtr > 0 && std::isfinite(atr)) {
+      stop_ = E - s_ * plan_.stopAtr * atr;
     }
-    if (held && closed == None) pf = a * (1 + rPos) / (1 + r);
-    out.strat[i] = r;
-    eq *= 1 + r;
+    take_ = plan_.takeLv ? finite((*plan_.takeLv)[i - 1]) : std::nullopt;
+    if (plan_.takeR > 0 && stop_) {
+      take_ = E + s_ * plan_.takeR * std::abs(E - *stop_);
+    } else if (!plan_.takeLv && plan_.takeAtr > 0 && std::isfinite(atr)) {
+      take_ = E + s_ * plan_.takeAtr * atr;
+    }
+    const bool badStop = plan_.stopLv && !(stop_ && s_ * (E - *stop_) > 0);
+    const bool badTake = plan_.takeLv && !(take_ && s_ * (*take_ - E) > 0);
+    if (badStop || badTake) {
+      ++out_.skippedEntries;
+      fresh_ = true;
+      return;
+    }
+    held_ = step.entered = true;
+    entryPx_ = ext_ = E;
+    aE_ = atr;
+    liqPx_ = E * (1 - s_ * liqDist_);
+    riskR_ = stop_ ? std::abs(E - *stop_) : 0;
+    barsHeld_ = 0;
+    start_ = i;
+    tStart_ = eq_;
+    step.share = w_;
+  }
 
-    if (closed != None) {
-      out.ambiguousExits += ambiguous;
-      out.trades.push_back({.entry = start,
-                            .exit = i,
-                            .ret = eq / (closed == AtOpen ? 1 + cashBar : 1) / tStart - 1,
-                            .entryPx = entryPx,
-                            .stopPx = stop,
-                            .takePx = take,
-                            .exitPx = exitPx,
-                            .liquidated = closed == Liquidated,
-                            .ambiguous = ambiguous});
-      held = false;
-      pending = false;
-      pf = 0;
+  void inside(std::size_t i, Step& step) {
+    const Candle& bar = bars_[i];
+    ++inMarket_;
+    const double low = std::isnan(bar.lb) ? bar.l : bar.lb;
+    const double high = std::isnan(bar.hb) ? bar.h : bar.hb;
+    if (canLiq_ && (s_ > 0 ? low <= liqPx_ : high >= liqPx_)) {
+      step.closed = Closed::Liquidated;
+      return;
+    }
+    const std::optional<double> hit = levels(bar, step);
+    const double refG = step.entered ? 1 : G(prevClose(i));
+    const double entryFee = step.entered ? 1 - feeL_ : 1;
+    if (hit) {
+      step.exitPx = *hit * (1 - s_ * slip_);
+      step.rPos = G(step.exitPx) / refG * (1 - feeL_) * entryFee * (1 - carry(i, true)) - 1;
+      step.closed = Closed::Intrabar;
+    } else {
+      step.rPos = G(bar.c) / refG * entryFee * (1 - carry(i, step.entered)) - 1;
+    }
+    if (step.rPos <= -1) {
+      step.closed = Closed::Liquidated;
+    } else if (!hit) {
+      ++barsHeld_;
     }
   }
 
-  if (held) {
-    out.trades.push_back({.entry = start,
-                          .exit = n - 1,
-                          .ret = eq / tStart - 1,
-                          .entryPx = entryPx,
-                          .stopPx = stop,
-                          .takePx = take,
-                          .open = true});
+  /// The stop, the target and the trailing stop in a candle: the price of an exit inside it, if any.
+  std::optional<double> levels(const Candle& bar, Step& step) {
+    const bool trailing = plan_.trailAtr > 0 && std::isfinite(aE_);
+    if (!stop_ && !take_ && !trailing) return std::nullopt;
+    double stopLevel = stop_.value_or(-s_ * kInfinity);
+    if (trailing) stopLevel = betterOf(stopLevel, ext_ - s_ * plan_.trailAtr * aE_);
+    const double takeLevel = take_.value_or(s_ * kInfinity);
+    std::optional<double> hit;
+    if (onClose_) {
+      pending_ = s_ * (bar.c - stopLevel) <= 0 || s_ * (bar.c - takeLevel) >= 0;
+      ext_ = betterOf(ext_, bar.c);
+    } else if (s_ > 0) {
+      if (bar.l <= stopLevel) {
+        hit = std::min(bar.o, stopLevel);
+        step.ambiguous = bar.o > stopLevel && bar.o < takeLevel && bar.h >= takeLevel;
+      } else if (bar.h >= takeLevel) {
+        hit = std::max(bar.o, takeLevel);
+      }
+      ext_ = std::max(ext_, bar.h);
+    } else {
+      if (bar.h >= stopLevel) {
+        hit = std::max(bar.o, stopLevel);
+        step.ambiguous = bar.o < stopLevel && bar.o > takeLevel && bar.l <= takeLevel;
+      } else if (bar.l <= takeLevel) {
+        hit = std::min(bar.o, takeLevel);
+      }
+      ext_ = std::min(ext_, bar.l);
+    }
+    if (!hit && !pending_) breakEven(bar);
+    return hit;
   }
-  out.exposure = static_cast<double>(inMarket) / static_cast<double>(n);
-  const bool lastEntry = plan.entryOk[n - 1] != 0;
-  const bool timeUp = plan.maxBars > 0 && barsHeld >= plan.maxBars;
-  out.endState.held = held;
-  out.endState.barsHeld = barsHeld;
-  out.endState.action =
-      out.ruined ? Action::Wait
-      : held ? ((whileTrue ? !lastEntry : plan.exitOk[n - 1] != 0) || timeUp || pending ? Action::Sell : Action::Hold)
-      : lastEntry && !fresh ? Action::Buy
-                            : Action::Wait;
-  return out;
+
+  /// Moves the stop to break-even, from the next candle, after a move of `breakevenR` times the risk.
+  void breakEven(const Candle& bar) {
+    if (plan_.breakevenR <= 0 || riskR_ <= 0) return;
+    const double reach = onClose_ ? bar.c : s_ > 0 ? bar.h : bar.l;
+    if (s_ * (reach - entryPx_) < plan_.breakevenR * riskR_) return;
+    const double be = entryPx_ * (1 + s_ * (2 * fee_ + 2 * slip_));
+    stop_ = stop_ ? betterOf(*stop_, be) : be;
+  }
+
+  /// The return of the whole capital in the candle, and the trade it closed.
+  void book(std::size_t i, Step& step) {
+    const double a = step.share;
+    double r = cashBar_;
+    switch (step.closed) {
+      case Closed::Liquidated:
+        step.rPos = -1;
+        step.exitPx = canLiq_ ? liqPx_ : bars_[i].o;
+        step.ambiguous = false;
+        ++out_.liquidations;
+        out_.ruined = w_ >= 1;
+        fresh_ = true;
+        r = a * step.rPos + (1 - a) * cashBar_;
+        break;
+      case Closed::AtOpen: r = (1 + a * step.rPos) * (1 + cashBar_) - 1; break;
+      case Closed::Intrabar:
+        fresh_ = true;
+        r = a * step.rPos + (1 - a) * cashBar_;
+        break;
+      case Closed::None:
+        if (!held_) break;
+        r = a * step.rPos + (1 - a) * cashBar_;
+        pf_ = a * (1 + step.rPos) / (1 + r);
+        break;
+    }
+    out_.strat[i] = r;
+    eq_ *= 1 + r;
+    if (step.closed == Closed::None) return;
+    out_.ambiguousExits += step.ambiguous;
+    out_.trades.push_back({.entry = start_,
+                           .exit = i,
+                           .ret = eq_ / (step.closed == Closed::AtOpen ? 1 + cashBar_ : 1) / tStart_ - 1,
+                           .entryPx = entryPx_,
+                           .stopPx = stop_,
+                           .takePx = take_,
+                           .exitPx = step.exitPx,
+                           .liquidated = step.closed == Closed::Liquidated,
+                           .ambiguous = step.ambiguous});
+    held_ = false;
+    pending_ = false;
+    pf_ = 0;
+  }
+
+  void finish() {
+    const std::size_t last = bars_.size() - 1;
+    if (held_) {
+      out_.trades.push_back({.entry = start_,
+                             .exit = last,
+                             .ret = eq_ / tStart_ - 1,
+                             .entryPx = entryPx_,
+                             .stopPx = stop_,
+                             .takePx = take_,
+                             .open = true});
+    }
+    out_.exposure = static_cast<double>(inMarket_) / static_cast<double>(bars_.size());
+    const bool entrySignal = plan_.entryOk[last] != 0;
+    const bool exitSignal = whileTrue_ ? !entrySignal : plan_.exitOk[last] != 0;
+    const bool timeUp = plan_.maxBars > 0 && barsHeld_ >= plan_.maxBars;
+    out_.endState.held = held_;
+    out_.endState.barsHeld = barsHeld_;
+    if (out_.ruined) {
+      out_.endState.action = Action::Wait;
+    } else if (held_) {
+      out_.endState.action = exitSignal || timeUp || pending_ ? Action::Sell : Action::Hold;
+    } else {
+      out_.endState.action = entrySignal && !fresh_ ? Action::Buy : Action::Wait;
+    }
+  }
+
+  CandleSpan bars_;
+  const Plan& plan_;
+  const Costs& costs_;
+  const double s_;  ///< +1 for a long, -1 for a short
+  const double L_;
+  const double fee_;
+  const double slip_;
+  const double feeL_;
+  const double liqDist_;
+  const bool canLiq_;
+  const double carryBar_;
+  const bool funding_;
+  const double cashBar_;
+  const double w_;
+  const bool whileTrue_;
+  bool onClose_ = false;
+
+  bool held_ = false;
+  bool fresh_ = false;  ///< a new entry waits for a close without the entry condition
+  bool pending_ = false;
+  std::size_t barsHeld_ = 0;
+  std::size_t start_ = 0;
+  std::size_t inMarket_ = 0;
+  double entryPx_ = 0;
+  double liqPx_ = 0;
+  double riskR_ = 0;
+  double ext_ = 0;
+  double aE_ = kNaN;
+  double eq_ = 1;
+  double tStart_ = 1;
+  double pf_ = 0;
+  std::optional<double> stop_;
+  std::optional<double> take_;
+  Reference out_;
+};
+
+Reference referenceBacktest(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  return ReferenceRun(bars, plan, costs).run();
 }
 
 /// A small seeded generator whose sequence is the same on every platform.
@@ -237,7 +331,7 @@ class Walker {
   bool chance(double p) { return uniform() < p; }
   template <class T, std::size_t N>
   T pick(const T (&options)[N]) {
-    return options[static_cast<std::size_t>(uniform() * N)];
+    return options[static_cast<std::size_t>(uniform() * static_cast<double>(N))];
   }
 
  private:
@@ -260,10 +354,16 @@ Candles randomWalk(Walker& rnd, std::size_t n, double volatility, bool synthetic
     const double h = std::max(o, c) * (1 + volatility * rnd.between(0, 0.8));
     const double l = std::min(o, c) * (1 - volatility * rnd.between(0, 0.8));
     if (synthetic) {
-      bars.push_back(
-          {.t = i * 3600.0, .o = o, .h = std::max(o, c), .l = std::min(o, c), .c = c, .v = 1, .hb = h, .lb = l});
+      bars.push_back({.t = static_cast<double>(i) * 3600,
+                      .o = o,
+                      .h = std::max(o, c),
+                      .l = std::min(o, c),
+                      .c = c,
+                      .v = 1,
+                      .hb = h,
+                      .lb = l});
     } else {
-      bars.push_back({.t = i * 3600.0, .o = o, .h = h, .l = l, .c = c, .v = 1});
+      bars.push_back({.t = static_cast<double>(i) * 3600, .o = o, .h = h, .l = l, .c = c, .v = 1});
     }
     close = c;
   }
@@ -299,12 +399,12 @@ struct Case {
 
 Case randomCase(std::uint64_t seed) {
   Walker rnd(seed);
-  const std::size_t n = static_cast<std::size_t>(rnd.between(30, 400));
+  const auto n = static_cast<std::size_t>(rnd.between(30, 400));
   const double volatility = rnd.pick({0.005, 0.02, 0.06});
   Case c{.bars = randomWalk(rnd, n, volatility, rnd.chance(0.2))};
 
   Series atr(n);
-  const std::size_t warmup = static_cast<std::size_t>(rnd.between(0, 20));
+  const auto warmup = static_cast<std::size_t>(rnd.between(0, 20));
   for (std::size_t i = 0; i < n; ++i) atr[i] = i < warmup ? kNaN : c.bars[i].c * volatility * rnd.between(0.5, 2);
   Plan& plan = c.plan;
   plan.side = rnd.chance(0.5) ? Side::Long : Side::Short;
@@ -363,8 +463,15 @@ void expectNear(std::optional<double> engine, std::optional<double> reference, c
 
 /// What each walk came to, so that a run of walks is seen to reach every rule.
 struct Reached {
-  std::size_t trades = 0, liquidations = 0, ruins = 0, skipped = 0, ambiguous = 0, stopped = 0, timed = 0;
-  std::size_t synthetic = 0, plain = 0;
+  std::size_t trades = 0;
+  std::size_t liquidations = 0;
+  std::size_t ruins = 0;
+  std::size_t skipped = 0;
+  std::size_t ambiguous = 0;
+  std::size_t stopped = 0;
+  std::size_t timed = 0;
+  std::size_t synthetic = 0;
+  std::size_t plain = 0;
 };
 
 TEST(BacktestReference, AgreesTradeByTradeAndCandleByCandleOnRandomWalks) {
