@@ -2,11 +2,11 @@
 // Russian, apart from the language selector, and the translation layer has met no text it could not translate.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
+import { LANGUAGES } from "../../../scripts/i18n/lines.js";
 import { MODULES } from "../../../web/course/index.js";
 import { DESKTOP, PHONE, startBrowser } from "../../support/browser.js";
 import { check, openTools } from "../../support/work-page.js";
 
-const LANGUAGES = ["en", "es", "pt", "zh"];
 const STAGES = ["start", "coins", "state", "idea", "test", "journal", "paper", "ref", "settings"];
 
 let browser;
