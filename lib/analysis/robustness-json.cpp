@@ -214,7 +214,12 @@ Json randomJson(const RandomEntries& random, std::size_t runs) {
   return {{"runs", runs},
           {"actual", random.actual},
           {"pValue", random.pValue},
-          {"histogram", {{"lo", bins.lo}, {"hi", bins.hi}, {"counts", bins.counts}, {"markBin", bins.markBin}}},
+          {"histogram",
+           {{"lo", bins.lo},
+            {"hi", bins.hi},
+            {"counts", bins.counts},
+            {"markBin", bins.markBin},
+            {"edges", bins.edges}}},
           {"text",
            random.pValue < 0.01
                ? "Случайные входы с теми же сделками почти никогда не давали такого итога: меньше чем в 1 % случаев."
