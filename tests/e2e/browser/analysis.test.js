@@ -54,7 +54,7 @@ test("the histogram of random entries stands on equal steps of the final capital
   const page = await openTools(browser);
   const counts = [1, 0, 3, 8, 20, 45, 80, 120, 150, 160, 140, 110, 70, 45, 25, 12, 6, 3, 1, 1];
   // From −99 % to 31633 %: the final capital grows 1.68 times from each bin's start to the next.
-  const edges = counts.map((_, edge) => 0.01 * Math.pow(31733, edge / counts.length) - 1).concat(316.33);
+  const edges = counts.map((_, edge) => 0.01 * 31733 ** (edge / counts.length) - 1).concat(316.33);
   const { heights, titles } = await page.evaluate(
     async ({ counts, edges }) => {
       const { luckBox } = await import("/ui/analysis/luck.js");

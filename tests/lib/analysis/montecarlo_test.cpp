@@ -32,9 +32,9 @@ TEST(Histogram, SpreadsAHeavyTailOverEqualStepsOfTheFinalCapital) {
   const TotalsHistogram skewed = histogram(Series{-0.5, 0, 0.5, 1, 3, 7, 15}, 0, 4);
   EXPECT_THAT(skewed.counts, ElementsAre(2, 2, 1, 2));
   EXPECT_EQ(skewed.markBin, 0u);
-  EXPECT_THAT(skewed.edges, ElementsAre(-0.5, DoubleNear(0.5 * std::pow(2, 1.25) - 1, 1e-12),
-                                        DoubleNear(2 * std::sqrt(2) - 1, 1e-12),
-                                        DoubleNear(0.5 * std::pow(2, 3.75) - 1, 1e-12), 15));
+  EXPECT_THAT(skewed.edges,
+              ElementsAre(-0.5, DoubleNear(0.5 * std::pow(2, 1.25) - 1, 1e-12), DoubleNear(2 * std::sqrt(2) - 1, 1e-12),
+                          DoubleNear(0.5 * std::pow(2, 3.75) - 1, 1e-12), 15));
 }
 
 TEST(Histogram, SpansTheValuesTheMarkAndRuin) {
@@ -47,7 +47,12 @@ TEST(Histogram, SpansTheValuesTheMarkAndRuin) {
     Series edges;
   };
   const Row rows[] = {
-      {{0, 1, 1.5, 2}, 4, 4, {1, 1, 2, 0}, 3, {0, std::sqrt(std::sqrt(5)) - 1, std::sqrt(5) - 1, std::pow(5, 0.75) - 1, 4}},
+      {{0, 1, 1.5, 2},
+       4,
+       4,
+       {1, 1, 2, 0},
+       3,
+       {0, std::sqrt(std::sqrt(5)) - 1, std::sqrt(5) - 1, std::pow(5, 0.75) - 1, 4}},
       {{-1, 0, 3}, 0, 2, {2, 1}, 0, {-1, 1, 3}},  // a ruined run has no logarithm: it joins the lowest bin
       {{-1, -1}, -1, 2, {2, 0}, 0, {-1, -1, -1}},
       {{7, 7}, 7, 2, {2, 0}, 0, {7, 7, 7}},

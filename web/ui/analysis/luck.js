@@ -47,7 +47,11 @@ function histogramOf({ histogram, text }) {
   return [
     h("div", { class: "mchist", role: "img", "aria-label": stripTerms(T(text)) }, bars),
     h("div", { class: "mcaxis" }, h("span", null, pct0(lo)), mark, h("span", null, pct0(hi))),
-    h("p", { class: "mcscale" }, "Ось логарифмическая по итоговому капиталу: каждый шаг — рост в одно и то же число раз"),
+    h(
+      "p",
+      { class: "mcscale" },
+      "Ось логарифмическая по итоговому капиталу: каждый шаг — рост в одно и то же число раз",
+    ),
     prose(
       joined(
         " ",
