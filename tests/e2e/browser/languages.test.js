@@ -7,7 +7,6 @@ import { MODULES } from "../../../web/course/index.js";
 import { DESKTOP, PHONE, startBrowser } from "../../support/browser.js";
 import { check, openTools, visitStages } from "../../support/work-page.js";
 
-
 let browser;
 before(async () => (browser = await startBrowser()));
 after(() => browser.close());

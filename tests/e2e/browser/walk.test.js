@@ -22,6 +22,7 @@ const KNOWN = [];
 /** Runs in the page: what is wrong with the text and the boxes now on screen. */
 function faultsShown() {
   const faults = [];
+  // biome-ignore lint/performance/useDomNodeTextContent: the walk reads the text as shown, lines and all
   const text = document.body.innerText;
   for (const line of text.split("\n")) {
     const raw = line.match(/\bundefined\b|\bNaN\b|\[object|\{"/);
@@ -49,7 +50,9 @@ function faultsShown() {
     const name = `${element.tagName.toLowerCase()}${element.id ? `#${element.id}` : ""}${
       typeof element.className === "string" && element.className ? `.${element.className.split(" ").join(".")}` : ""
     }`;
-    faults.push(`off screen by ${Math.round(rect.right - width)} px: ${name} ${element.textContent.trim().slice(0, 50)}`);
+    faults.push(
+      `off screen by ${Math.round(rect.right - width)} px: ${name} ${element.textContent.trim().slice(0, 50)}`,
+    );
   }
   return faults;
 }
@@ -95,7 +98,10 @@ for (const lang of ["ru", "en"]) {
       await page.click("[data-m=scan]");
       // A few ideas on one candle keep the scan short; its screens are the same.
       await page.evaluate(() => {
-        for (const [list, kept] of [["scIdeas", 3], ["scTfs", 1]]) {
+        for (const [list, kept] of [
+          ["scIdeas", 3],
+          ["scTfs", 1],
+        ]) {
           for (const [i, box] of [...document.querySelectorAll(`#${list} input[type=checkbox]`)].entries()) {
             if (box.checked !== i < kept) box.click();
           }
