@@ -17,6 +17,12 @@ const sample = (list) => `${list.length}: ${list.slice(0, 5).join(" | ")}`;
 const formsOf = (value) =>
   typeof value === "string" ? [value] : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : [v]));
 
+/** Every text inside an overlay's exports, but its fingerprints. */
+const textsOf = (value) =>
+  typeof value === "string"
+    ? [value]
+    : Object.entries(value ?? {}).flatMap(([key, inner]) => (key === "src" ? [] : textsOf(inner)));
+
 const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().join("|");
 
 for (const lang of LANGUAGES) {
@@ -35,6 +41,18 @@ for (const lang of LANGUAGES) {
         .filter((form) => placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key))
         .map((form) => `${key} → ${form}`);
     });
+    assert.equal(sample(faults), sample([]));
+  });
+
+  // These languages group digits with a comma, a full stop or a no-break space, so digits on both sides of a plain
+  // space are two numbers that read as one ("loses $10 70 times").
+  test(`${lang}: no text sets two numbers side by side`, async () => {
+    const glued = (text) => text.match(/\S*\d \d\S*/g) ?? [];
+    const faults = Object.values(dictionary(lang)).flatMap(formsOf).flatMap(glued);
+    for (const name of (await loadDocuments(ROOT)).keys()) {
+      const overlay = await loadOverlay(ROOT, lang, name);
+      faults.push(...textsOf(overlay?.texts).flatMap(glued).map((words) => `${name}: ${words}`));
+    }
     assert.equal(sample(faults), sample([]));
   });
 

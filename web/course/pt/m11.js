@@ -86,7 +86,7 @@ export default {
           q: "Ana testou uma única ideia registrada de antemão e obteve t = 2,3. Boris testou cem variantes, e a melhor teve t = 2,7. Qual resultado passou pelo limiar?",
           options: ["Só o de Boris", "Só o de Ana", "Os dois"],
           explain:
-            "Para uma tentativa, o [[Планка значимости|limiar]] é 1,96; para cem, 3,03. Entre cem variantes vazias, t = 2,7 aparece com frequência. De todo modo, Ana ainda precisa passar pelo teste em dados novos.",
+            "Para uma tentativa, o [[Планка значимости|limiar]] é 1,96; para cem, 3,03. Entre cem variantes vazias, um t = 2,7 não é nada raro. De todo modo, Ana ainda precisa passar pelo teste em dados novos.",
         },
         {
           label: "Abrir a ajuda sobre o limiar de significância",
