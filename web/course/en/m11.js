@@ -76,7 +76,7 @@ export default {
         },
         null,
         {
-          text: "The bar is a guide. It counts similar attempts, such as 50-day and 51-day averages, as separate, and so it can be strict. On the other hand, it knows nothing of the variants you dismissed by eye, or of the hundreds tried by the author of the video the idea came from. Researchers of the stock market Harvey, Liu and Zhu reached a similar conclusion: after hundreds of factors have been tried, a new one should be required to show a t above three.\n\nRun the experiment yourself. Compare the best of 20 monkeys with the best of 2,000, and press “New monkeys” a few times. The champion often beats buy and hold. What about the bar?",
+          text: "The bar is a guide. It counts similar attempts, such as 50-day and 51-day averages, as separate, and so it can be strict. On the other hand, it knows nothing of the variants you dismissed by eye, or of the hundreds tried by the author of the video the idea came from. The stock-market researchers Harvey, Liu and Zhu reached a similar conclusion: after hundreds of factors have been tried, a new one should be required to show a t above three.\n\nRun the experiment yourself. Compare the best of 20 monkeys with the best of 2,000, and press “New monkeys” a few times. The champion often beats buy and hold. What about the bar?",
         },
         null,
         {
