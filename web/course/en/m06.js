@@ -20,7 +20,7 @@ export default {
         },
         null,
         {
-          text: "On Binance daily prices since 2017, even bitcoin lost more than 80%, and the other three coins more than 90%. The difference between these numbers is more serious than it seems. After an 80% fall, $200 is left out of a thousand, and getting back needs a fivefold rise. After a 95% fall, $50 is left, and a twentyfold rise is needed. Someone who bought “at the bottom” after the first minus 80% lost another three quarters in the second case.\n\nWhat is more, these are the winners: coins that survived and stayed well known. Thousands of others fell and never came back, they were delisted, and they do not appear in such pictures. Judging the whole market by the survivors is like judging a lottery by interviews with the winners.\n\n**Common mistake.** Considering a coin cheap because it costs a fraction of a cent or has fallen tenfold from its high. A past peak creates no obligation to return, especially if there are many more coins since then.\n\n**Takeaway.** Before buying, find out three things: what rights the asset gives, what the whole project is valued at, and how many more coins will appear. Then imagine a 90% fall and decide how much money you are willing to expose to it.",
+          text: "On Binance daily prices since 2017, even bitcoin lost more than 80%, and the other three coins more than 90%. The difference between these numbers is more serious than it seems. After an 80% fall, $200 is left out of a thousand, and getting back to even needs a fivefold rise. After a 95% fall, $50 is left, and a twentyfold rise is needed. In the second case, someone who bought “at the bottom” after the first 80% fall lost another three quarters.\n\nWhat is more, these are the winners: coins that survived and stayed well known. Thousands of others fell and never came back, they were delisted, and they do not appear in such pictures. Judging the whole market by the survivors is like judging a lottery by interviews with the winners.\n\n**Common mistake.** Considering a coin cheap because it costs a fraction of a cent or has fallen tenfold from its high. A past peak creates no obligation to return, especially if many more coins have been issued since then.\n\n**Takeaway.** Before buying, find out three things: what rights the asset gives, what the whole project is valued at, and how many more coins will appear. Then imagine a 90% fall and decide how much money you are willing to expose to it.",
         },
         {
           q: "Token A costs $0.01, with 100 billion units in circulation. Token B costs $50, with 2 million in circulation. Which project does the market value higher?",
@@ -80,7 +80,7 @@ export default {
           q: "You bought a coin for 200 and sold a dated future at 206. The collateral was sufficient, and by expiry the coin costs 150. What is the overall result before costs?",
           options: ["A loss of 44", "A profit of 6", "A profit of 56"],
           explain:
-            "The coin lost 50, and the short brought in 206 − 150 = 56. Together what remains is the original basis of 6. It would be the same at any settlement price, provided both parts of the trade survived to the end.",
+            "The coin lost 50, and the short brought in 206 − 150 = 56. Together they leave the original basis of 6. It would be the same at any settlement price, provided both parts of the trade survived to the end.",
         },
         {
           sources: [
