@@ -52,7 +52,7 @@ export default {
       ],
     },
     "m07-3": {
-      title: "Price and network lead separate lives",
+      title: "Price and network go their separate ways",
       blocks: [
         {
           text: "It seems natural that a coin's price reflects the state of its network: when things go better the price rises, when worse it falls. Over periods of months and even years this link can be very weak. You can see this in the oldest of the cryptocurrencies.\n\nTake [[Bitcoin|bitcoin]] from the start of 2021 to the end of 2023; the price source is given below the chart. Find the peak and the lowest point after it, then think about what changed in the network itself between them.",
