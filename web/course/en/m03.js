@@ -106,7 +106,7 @@ export default {
         },
         null,
         {
-          text: "If there is no settlement day, what stops the perp's price from drifting away from the coin's price? [[Фандинг|Funding]] was invented for this: a regular payment between participants. When the perp is dearer than spot, the rate is positive and longs pay shorts. Buying becomes costlier and selling more rewarding, and the gap narrows. When the perp is noticeably cheaper, the rate is negative and shorts pay. Follow in the picture where the money goes in both cases.",
+          text: "If there is no settlement day, what stops the perp's price from drifting away from the coin's price? [[Фандинг|Funding]] was invented for this: a regular payment between participants. When the perp is dearer than spot, the rate is positive and longs pay shorts. Buying becomes costlier and selling more rewarding, and the gap narrows. When the perp is noticeably cheaper, the rate is negative and shorts pay. In the picture, follow where the money goes in both cases.",
         },
         null,
         {

@@ -110,7 +110,7 @@ export default {
           ],
         },
         {
-          text: "**Let's put it in money.** Say ETH costs 2,000. The first solver's costs are 0.1%, so it can pay up to 1,998 without a loss. The second's are 0.3%, and its limit is 1,994. The first will wait for a price of about 1,994 and take the trade, earning $4. If the second is not working today, the first will wait until 1,940 and earn 58. Your signature and the contract's honesty are the same in both cases.\n\nFor comparison, take a direct swap in a pool: a 0.3% fee and 0.2% [[Влияние на цену|price impact]] will leave you with about 1,990. Find in the chart the number of solvers from which the auction, on average, starts to beat the pool, and see how it loses with just one.",
+          text: "**Let's put it in money.** Say ETH costs 2,000. The first solver's costs are 0.1%, so it can pay up to 1,998 without a loss. The second's are 0.3%, and its limit is 1,994. The first will wait for a price of about 1,994 and take the trade, earning $4. If the second is not working today, the first will wait until 1,940 and earn 58. Your signature and the contract's honesty are the same in both cases.\n\nFor comparison, take a direct swap in a pool: a 0.3% fee and 0.2% [[Влияние на цену|price impact]] will leave you with about 1,990. In the chart, find how many solvers it takes for the auction to beat the pool on average, and see how it loses with just one.",
         },
         null,
         {
@@ -136,7 +136,7 @@ export default {
       title: "Who is responsible and what to trust",
       blocks: [
         {
-          text: "An agent paid a fraudster $800. The model's developer points to its warning about possible errors. The agent's creator points to the fact that you granted the permissions. The wallet executed a correctly signed operation, the network worked without a hitch, and the recipient vanished. Each of them is right in their own way, and the money is gone.\n\nThe [[ИИ-агент|agent]] itself is a program: it has no property of its own, and there is nothing to recover from it. Who is legally liable depends on the country, the contract and the circumstances, and settled answers are few here. For planning, it is sensible to assume that the loss stays with the wallet's owner until someone has undertaken in writing to make it good. See in the table what to expect from each party and who is left with the loss.",
+          text: "An agent paid a fraudster $800. The model's developer points to its warning about possible errors. The agent's creator points to the fact that you granted the permissions. The wallet executed a correctly signed operation, the network worked without a hitch, and the recipient vanished. Each of them is right in their own way, and the money is gone.\n\nThe [[ИИ-агент|agent]] itself is a program: it has no property of its own, and there is nothing to recover from it. Who is legally liable depends on the country, the contract and the circumstances, and settled answers are few here. For planning, it is sensible to assume that the loss stays with the wallet's owner until someone has undertaken in writing to make it good. The table shows what to expect from each party and who is left with the loss.",
         },
         null,
         {
