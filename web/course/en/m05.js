@@ -147,7 +147,7 @@ export default {
           q: "A deposit depends on three independent links. Each fails within a year with a probability of 5%. What is the chance that at least one fails?",
           options: ["5%, as with the weakest link", "About 14%", "About 0.01%"],
           explain:
-            "All three will hold with a probability of 0.95 × 0.95 × 0.95 ≈ 0.857, which leaves about 14%. A hundredth of a per cent is the chance of all three failing at once, but one is enough for a loss.",
+            "All three will hold with a probability of 0.95 × 0.95 × 0.95 ≈ 0.857, which leaves about 14%. The 0.01% is the chance of all three failing at once, but one is enough for a loss.",
         },
       ],
     },
