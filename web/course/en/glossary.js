@@ -556,7 +556,7 @@ export default {
   ],
   "Торговое правило": [
     "Trading rule",
-    "An unambiguous description of entry, exit and position size, by which anyone carrying it out will make the same trades.",
+    "A description of entry, exit and position size so unambiguous that anyone who follows it will make the same trades.",
   ],
   Сигнал: [
     "Signal",
@@ -679,7 +679,7 @@ export default {
     "Diversification",
     "Spreading money across investments that lose for different reasons and at different times.",
   ],
-  Портфель: ["Portfolio", "All of a person's investments and spare cash, viewed as a single whole."],
+  Портфель: ["Portfolio", "All of a person's investments and spare cash, viewed as a whole."],
   "Рыночный риск": [
     "Market risk",
     "The risk of the whole market falling. It cannot be removed by spreading money across coins of that same market.",
