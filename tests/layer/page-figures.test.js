@@ -41,7 +41,8 @@ test("the grid's note gives the step that the grid's answer holds, and warns whe
       "Задайте границы (нижняя меньше верхней) и не меньше 3 уровней.",
     ]);
   }
-  assert.match(gridNote(GRID, 0.1, null)[0], /шаг ≈ — %/, "no figure without the layer");
+  const unknown = gridNote(GRID, 0.1, null).join(" ");
+  assert.match(unknown, /шаг ≈ — %.*примерно — % от доли ячейки\.$/, "no figure, and no loss, without the layer");
 });
 
 test("the leverage note puts the liquidation where the engine does", () => {

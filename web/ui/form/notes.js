@@ -47,13 +47,14 @@ export function gridNote(grid, spotFeePct, formulas) {
   const step = formulas ? formulas.gridStep(grid) : Number.NaN;
   const fee = grid.perpFeePct ?? spotFeePct;
   const net = step - 2 * fee;
+  const loses = net <= 0; // a step not known yet claims no loss
   const note = [
     geometric
       ? `Ячеек: ${cells}, шаг ≈ ${fixed(step, 2)} %.`
       : `Ячеек: ${cells}, шаг у нижней границы ≈ ${fixed(step, 2)} %.`,
-    net > 0
-      ? `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки.`
-      : `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки — то есть убыток: шаг меньше двух [[Комиссия|комиссий]].`,
+    loses
+      ? `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки — то есть убыток: шаг меньше двух [[Комиссия|комиссий]].`
+      : `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки.`,
   ];
   if (grid.intrabar === "one") {
     note.push(
