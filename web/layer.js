@@ -151,7 +151,7 @@ class Layer {
       case "data":
         return this.#take(id)?.resolve(JSON.parse(first));
       case "error":
-        return this.#take(id)?.reject(new Error(first));
+        return this.#take(id)?.reject(Object.assign(new Error(first), second ? { code: second } : {}));
       case "progress":
         return this.#waiting.get(id)?.onProgress?.({ done: Number(first), total: Number(second) });
       case "event":

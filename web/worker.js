@@ -63,6 +63,6 @@ self.addEventListener("message", async ({ data: message }) => {
   try {
     post({ id: message.id, data: await answer(message) });
   } catch (error) {
-    post({ id: message?.id, error: String(error?.message || error) });
+    post({ id: message?.id, error: String(error?.message || error), ...(error?.code && { code: error.code }) });
   }
 });

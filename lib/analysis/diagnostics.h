@@ -12,6 +12,9 @@
 
 namespace mv {
 
+/// The share of neighbours on the base's side of the benchmark from which that side is taken to hold.
+inline constexpr double STABLE_SIGN_SHARE = 0.7;
+
 /// In the pair's currency.
 struct TradeFigures {
   std::size_t count = 0;
@@ -45,6 +48,12 @@ struct Neighbourhood {
   bool baseBeatsBench = false;
   std::optional<Position> bestPosition;
   std::size_t edgeVariants = 0;
+
+  /// Whether the neighbours mostly keep the base's side of the benchmark; nothing without neighbours.
+  std::optional<bool> signStable() const {
+    if (!sameSignShare) return std::nullopt;
+    return *sameSignShare >= STABLE_SIGN_SHARE;
+  }
 };
 
 struct YearRow {

@@ -37,10 +37,10 @@ void addFragility(Findings& say, const FullAnalysis& d) {
   say.when(
       d.neighbours.bestPosition == Neighbourhood::Position::Edge,
       "Лучший из соседних вариантов лежит на краю проверенной сетки параметров: либо оптимум за её пределами, либо это случайный выброс. Подбирать параметры «по лучшему» здесь особенно опасно.");
-  if (const auto& share = d.neighbours.sameSignShare) {
-    say.when(*share < 0.7,
+  if (const auto stable = d.neighbours.signStable()) {
+    say.when(!*stable,
              "У соседних настроек знак превышения над эталоном не держится: тот же знак, что у исходных, только у {0}.",
-             P(*share));
+             P(*d.neighbours.sameSignShare));
   }
   if (d.venue && d.venue->liquidationAt) {
     say.when(d.liquidations == 0,

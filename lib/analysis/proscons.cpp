@@ -24,9 +24,9 @@ ProsAndCons judge(const CheckFigures& check, std::optional<double> zeroCostTotal
   const auto either = [&](bool good, std::string_view pro, std::string_view con, const auto&... values) {
     (good ? found.pros : found.cons).push_back(fill(good ? pro : con, values...));
   };
-  either(check.total > check.benchmarkTotal, "Обогнала эталон «{0}»: {1} против {2}",
-         "Не обогнала эталон «{0}»: {1} против {2}", check.benchmarkLabel, pct(check.total), pct(check.benchmarkTotal));
-  either(check.tExcess > check.plank, "t = {0} выше [[Планка значимости|планки]] {1}: превышение вряд ли случайно",
+  either(check.beat, "Обогнала эталон «{0}»: {1} против {2}", "Не обогнала эталон «{0}»: {1} против {2}",
+         check.benchmarkLabel, pct(check.total), pct(check.benchmarkTotal));
+  either(check.significant, "t = {0} выше [[Планка значимости|планки]] {1}: превышение вряд ли случайно",
          "t = {0} ниже [[Планка значимости|планки]] {1}: результат не отличим от случайного", num(check.tExcess),
          num(check.plank));
   const double fall = std::abs(check.maxDrawdown);

@@ -12,8 +12,10 @@ struct CheckFigures {
   double total = 0;
   std::string benchmarkLabel;
   double benchmarkTotal = 0;
+  bool beat = false;  ///< the benchmark, as the statistics judged it
   double tExcess = 0;
   double plank = 0;
+  bool significant = false;
   double maxDrawdown = 0;
   double holdMaxDrawdown = 0;
   double trades = 0;

@@ -118,6 +118,7 @@ Json neighbourhoodJson(const Neighbourhood& near) {
           {"worst", nullOr(near.worst, neighbourJson)},
           {"sameSignShare", orNull(near.sameSignShare)},
           {"baseBeatsBench", near.baseBeatsBench},
+          {"signStable", orNull(near.signStable())},
           {"bestPosition", nullOr(near.bestPosition, positionKey)},
           {"edgeVariants", near.edgeVariants}};
 }
@@ -170,19 +171,13 @@ Json blockOf(const Holdout& found) {
 
 Json windowJson(const WfWindow& window) {
   const Variant& chosen = window.chosen;
-  return {{"isStart", window.isStart},
-          {"oosStart", window.oosStart},
-          {"oosEnd", window.oosEnd},
-          {"isFrom", window.isFrom},
-          {"oosFrom", window.oosFrom},
-          {"oosTo", window.oosTo},
-          {"label", chosen.label},
-          {"params", chosen.strategy.custom() ? Json() : toJson(chosen.strategy.params)},
-          {"isBase", chosen.isBase},
-          {"isTotal", window.isTotal},
-          {"isExcess", window.isExcess},
-          {"oosTotal", window.oosTotal},
-          {"oosRefTotal", window.oosRefTotal}};
+  return {{"isStart", window.isStart},   {"oosStart", window.oosStart},
+          {"oosEnd", window.oosEnd},     {"isFrom", window.isFrom},
+          {"oosFrom", window.oosFrom},   {"oosTo", window.oosTo},
+          {"label", chosen.label},       {"params", chosen.strategy.custom() ? Json() : toJson(chosen.strategy.params)},
+          {"isBase", chosen.isBase},     {"baseLabel", chosen.baseLabel},
+          {"isTotal", window.isTotal},   {"isExcess", window.isExcess},
+          {"oosTotal", window.oosTotal}, {"oosRefTotal", window.oosRefTotal}};
 }
 
 std::vector<std::string> explanation(const WalkForward& found) {

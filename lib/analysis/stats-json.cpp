@@ -29,6 +29,7 @@ Json toJson(const TestStats& stats) {
                  {"benchmarks", std::move(rows)},
                  {"plank", stats.plank},
                  {"attempts", stats.attempts},
+                 {"beat", stats.noTrades ? Json() : Json(stats.beat)},
                  {"significant", stats.significant},
                  {"yearsToSignificance", orNull(stats.yearsToSignificance)},
                  {"beta", stats.beta},
@@ -36,7 +37,7 @@ Json toJson(const TestStats& stats) {
                  {"side", sideName(stats.side)},
                  {"leverage", stats.leverage},
                  {"liquidations", stats.liquidations},
-                 {"notes", stats.notes}};
+                 {"notes", noteTexts(stats.notes)}};
   if (stats.noTrades) answer["noTrades"] = true;
   return answer;
 }

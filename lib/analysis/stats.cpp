@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/costs.h"
 #include "support/sample.h"
 #include "support/text.h"
 
@@ -60,7 +61,7 @@ std::string verdictOf(const TestStats& stats) {
     return "За этот период идея не совершила ни одной сделки, поэтому оценить её нельзя: её итог — это деньги, пролежавшие без дела, а не заслуга идеи.";
   }
   const BenchmarkRow& reference = stats.chosenRow();
-  if (!(stats.strategy.total > reference.total)) {
+  if (!stats.beat) {
     return fill("Идея не обогнала эталон «{0}» за этот период.", reference.label);
   }
   return fill(
@@ -70,34 +71,46 @@ std::string verdictOf(const TestStats& stats) {
       reference.label);
 }
 
-std::vector<std::string> notesOf(const TestStats& stats) {
-  std::vector<std::string> notes;
+std::vector<StatsNote> notesOf(const TestStats& stats) {
+  std::vector<StatsNote> notes;
   if (stats.liquidations > 0) {
-    notes.push_back(fill(
-        "ЛИКВИДАЦИЯ: при плече {0}x цена дошла до уровня принудительного закрытия, залог потерян, счёт обнулён, дальнейшие сделки не считаются. Итог ниже показан с учётом этого.",
-        stats.leverage));
+    notes.push_back(
+        {NoteTopic::liquidation,
+         fill(
+             "ЛИКВИДАЦИЯ: при плече {0}x цена дошла до уровня принудительного закрытия, залог потерян, счёт обнулён, дальнейшие сделки не считаются. Итог ниже показан с учётом этого.",
+             stats.leverage)});
   }
   if (stats.leverage > 1) {
-    notes.push_back(fill(
-        "Плечо {0}x: прибыль и убытки умножаются на {1}, а уровень ликвидации расположен всего в {2} % от цены входа (минус поддерживающая маржа).",
-        stats.leverage, stats.leverage, toFixed(100 / stats.leverage, 1)));
+    notes.push_back(
+        {NoteTopic::leverage,
+         fill(
+             "Плечо {0}x: прибыль и убытки умножаются на {1}, а уровень ликвидации расположен всего в {2} % от цены входа (минус поддерживающая маржа).",
+             stats.leverage, stats.leverage,
+             // the distance before the maintenance margin, which the note names apart
+             toFixed(100 * liquidationDistance(stats.leverage, 0), 1))});
   }
   if (stats.side == Side::Short) {
-    notes.emplace_back(
-        "Шорт: убыток при росте цены теоретически не ограничен, а за удержание позиции нужно платить (параметр «плата за удержание» задаёте вы, реальные ставки меняются).");
+    notes.push_back(
+        {NoteTopic::shortSide,
+         "Шорт: убыток при росте цены теоретически не ограничен, а за удержание позиции нужно платить (параметр «плата за удержание» задаёте вы, реальные ставки меняются)."});
   }
   if (stats.beta > 0.5 && stats.strategy.exposure > 0.5) {
-    notes.push_back(fill(
-        "Скрытая ставка на рост цены: чувствительность к цене актива (бета) {0}. Идея заметно зависит от направления рынка.",
-        toFixed(stats.beta, 2)));
+    notes.push_back(
+        {NoteTopic::beta,
+         fill(
+             "Скрытая ставка на рост цены: чувствительность к цене актива (бета) {0}. Идея заметно зависит от направления рынка.",
+             toFixed(stats.beta, 2))});
   }
   if (stats.beta < -0.5 && stats.strategy.exposure > 0.3) {
-    notes.push_back(fill(
-        "Скрытая ставка на падение цены: чувствительность к цене актива (бета) {0}. Идея выигрывает, только когда рынок падает.",
-        toFixed(stats.beta, 2)));
+    notes.push_back(
+        {NoteTopic::beta,
+         fill(
+             "Скрытая ставка на падение цены: чувствительность к цене актива (бета) {0}. Идея выигрывает, только когда рынок падает.",
+             toFixed(stats.beta, 2))});
   }
-  notes.emplace_back(
-      "Тест идёт на выжившей вселенной: монеты, исчезнувшие с биржи, в данных отсутствуют, поэтому результат завышен.");
+  notes.push_back(
+      {NoteTopic::survivors,
+       "Тест идёт на выжившей вселенной: монеты, исчезнувшие с биржи, в данных отсутствуют, поэтому результат завышен."});
   return notes;
 }
 
@@ -105,6 +118,13 @@ std::vector<std::string> notesOf(const TestStats& stats) {
 
 const char* const NO_TRADES_NOTE =
     "Ни одной сделки за этот период: условия входа ни разу не выполнились. Доходность, просадка и сравнение с эталоном здесь описывают деньги, не вложенные в рынок, а не идею.";
+
+std::vector<std::string> noteTexts(std::span<const StatsNote> notes) {
+  std::vector<std::string> texts;
+  texts.reserve(notes.size());
+  for (const StatsNote& note : notes) texts.push_back(note.text);
+  return texts;
+}
 
 double plank(double attempts) { return std::max(kSingleTestBar, std::sqrt(2 * std::log(std::max(1.0, attempts)))); }
 
@@ -179,6 +199,7 @@ TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStat
   stats.benchmarks[static_cast<size_t>(stats.benchmark)].chosen = true;
   stats.tExcess = stats.chosenRow().tExcess;
   stats.noTrades = result.trades == 0 && result.exposure == 0;
+  stats.beat = !stats.noTrades && stats.strategy.total > stats.chosenRow().total;
   stats.significant = !stats.noTrades && stats.tExcess > stats.plank;
   // t grows with the square root of time.
   if (stats.tExcess > 0 && !stats.noTrades)

@@ -42,6 +42,14 @@ struct BenchmarkRow : Performance {
   bool chosen = false;
 };
 
+/// What a note of the statistics speaks of, so that an answer can leave out one that does not fit what it judges.
+enum class NoteTopic { liquidation, leverage, shortSide, beta, survivors };
+
+struct StatsNote {
+  NoteTopic topic;
+  std::string text;
+};
+
 struct TestStats {
   struct Idea : Performance {
     size_t trades = 0;
@@ -57,6 +65,7 @@ struct TestStats {
   std::vector<BenchmarkRow> benchmarks;
   double plank = 0;
   size_t attempts = 0;
+  bool beat = false;  ///< the chosen benchmark's total; never without a trade
   bool significant = false;
   bool noTrades = false;  ///< nothing was ever bought: the figures describe idle money, not the idea
   std::optional<double> yearsToSignificance;  ///< absent when the measured edge is not positive
@@ -65,7 +74,7 @@ struct TestStats {
   Side side = Side::Long;
   double leverage = 1;
   size_t liquidations = 0;
-  std::vector<std::string> notes;
+  std::vector<StatsNote> notes;
 
   const BenchmarkRow& chosenRow() const { return benchmarks[static_cast<size_t>(benchmark)]; }
 };
@@ -105,6 +114,9 @@ class BenchStats {
   double holdVariance_;
   std::vector<Row> rows_;
 };
+
+/// The texts of `notes`, in their order.
+std::vector<std::string> noteTexts(std::span<const StatsNote> notes);
 
 /// The same as `analyse` with the benchmarks of `bench`, for a result that `bench` fits.
 TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStats& bench);

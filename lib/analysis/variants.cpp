@@ -34,7 +34,9 @@ struct Axis {
   std::vector<double> values;
 };
 
-Variant baseVariant(const Strategy& own) { return {.label = "исходные", .strategy = own, .isBase = true}; }
+Variant baseVariant(const Strategy& own) {
+  return {.label = "исходные", .strategy = own, .isBase = true, .baseLabel = true};
+}
 
 /// The first parameter varies slowest.
 std::vector<Variant> everyCombination(const Strategy& own, std::span<const ParamDef> defs) {

@@ -14,8 +14,9 @@ inline constexpr double FACTORS[] = {0.5, 0.75, 1, 1.5, 2};
 struct Variant {
   std::string label;
   Strategy strategy;
-  bool edge = false;    ///< a changed value is the lowest or the highest one tried
-  bool isBase = false;  ///< the user's own settings
+  bool edge = false;       ///< a changed value is the lowest or the highest one tried
+  bool isBase = false;     ///< the user's own settings
+  bool baseLabel = false;  ///< the label names the user's own settings instead of listing values
 };
 
 /// For an idea of up to three parameters, every combination of their values; otherwise, and for a custom rule set,

@@ -94,6 +94,12 @@ Json chartSeries(const VariantRuns& runs, CandleSpan bars) {
 }  // namespace
 
 GridParams normalizeGrid(const Json& given) {
+  GridParams params = readGrid(given);
+  checkGrid(params);
+  return params;
+}
+
+GridParams readGrid(const Json& given) {
   GridParams params;
   if (isText(member(given, "mode"), "price")) {
     params.mode = GridMode::price;
@@ -112,9 +118,12 @@ GridParams normalizeGrid(const Json& given) {
   if (isText(member(given, "intrabar"), "one")) params.intrabar = Intrabar::one;
   params.perp = isText(member(given, "market"), "perp");
   if (params.perp) readPerpetual(given, params);
-  checkGrid(params);
   return params;
 }
+
+Json haltWordJson(const std::optional<GridHalt>& halt) { return halt ? Json(haltWord(*halt)) : Json(); }
+
+Json haltKeyJson(const std::optional<GridHalt>& halt) { return halt ? Json(haltKey(*halt)) : Json(); }
 
 CarryParams normalizeCarry(const Json& given) {
   CarryParams params;

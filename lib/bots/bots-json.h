@@ -13,6 +13,8 @@ namespace mv {
 
 /// Each reads and checks a bot's settings. A member that is missing, null or empty takes its default.
 GridParams normalizeGrid(const Json& given);
+/// A grid's settings as they are while typed, unchecked: what a hint on the form may be worked out from.
+GridParams readGrid(const Json& given);
 CarryParams normalizeCarry(const Json& given);
 DcaParams normalizeDca(const Json& given, double budget = kDefaultBudget);
 LadderParams normalizeLadder(const Json& given);
@@ -30,6 +32,10 @@ Json toJson(const GridParams& params);
 Json toJson(const GridEvent& event, double capital = 1);
 Json toJson(const GridOrder& order, double capital = 1);
 Json gridMarkers(std::span<const GridEvent> events);
+/// Why a grid stopped, in words; null while it runs.
+Json haltWordJson(const std::optional<GridHalt>& halt);
+/// Why a grid stopped, as a key ("stop", "take", "liquidation"); null while it runs.
+Json haltKeyJson(const std::optional<GridHalt>& halt);
 
 /// `BOT_PRESETS` and `PRESETS`.
 Json botPresets();

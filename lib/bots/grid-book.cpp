@@ -6,9 +6,12 @@
 namespace mv {
 namespace {
 
-constexpr std::string_view kStop = "стоп";
-constexpr std::string_view kTake = "тейк";
-constexpr std::string_view kLiquidation = "ликвидация";
+struct HaltName {
+  std::string_view word;
+  std::string_view key;
+};
+
+constexpr HaltName HALT_NAMES[] = {{"стоп", "stop"}, {"тейк", "take"}, {"ликвидация", "liquidation"}};
 
 constexpr double kDust = 1e-15;
 /// The same fills summed in another order differ by rounding, which must not decide between two paths.
@@ -27,6 +30,10 @@ bool reaches(double from, double to, double level) {
 }
 
 }  // namespace
+
+std::string_view haltWord(GridHalt halt) { return HALT_NAMES[static_cast<int>(halt)].word; }
+
+std::string_view haltKey(GridHalt halt) { return HALT_NAMES[static_cast<int>(halt)].key; }
 
 GridBook::GridBook(const std::vector<double>& levels, const GridParams& params, const Costs& costs, const Candle& first)
     : params_(params),
@@ -144,7 +151,7 @@ double GridBook::walk(const Candle& bar, double firstExtreme, double secondExtre
   // No path crosses a stop that lies above the start, or below the body of a synthetic candle.
   const double coarseLow = bar.synthetic() ? bar.lb : bar.l;
   if (!params_.perp && running() && params_.stopPx > 0 && params_.stopPx >= coarseLow) {
-    stopAt({std::min(params_.stopPx, bar.o), kStop});
+    stopAt({std::min(params_.stopPx, bar.o), GridHalt::stop});
   }
   return account_.valueAt(bar.c);
 }
@@ -172,10 +179,10 @@ std::optional<GridBook::Halt> GridBook::haltCrossed(double from, double to) cons
   const bool down = to < from;
   std::optional<Halt> halt;
   if ((params_.perp || down) && params_.stopPx > 0 && reaches(from, to, params_.stopPx)) {
-    halt = {params_.stopPx, kStop};
+    halt = {params_.stopPx, GridHalt::stop};
   }
   if ((params_.perp || !down) && params_.takePx > 0 && reaches(from, halt ? halt->price : to, params_.takePx)) {
-    if (!halt || halt->price != params_.takePx) halt = {params_.takePx, kTake};
+    if (!halt || halt->price != params_.takePx) halt = {params_.takePx, GridHalt::take};
   }
   return halt;
 }
@@ -206,10 +213,10 @@ bool GridBook::survives(double price) {
   }
   const double at =
       std::clamp(liquidationPrice().value_or(price), std::min(lastTested_, price), std::max(lastTested_, price));
-  events_.push_back({time_, OrderSide::liq, at, size, std::nullopt, kLiquidation});
+  events_.push_back({time_, OrderSide::liq, at, size, std::nullopt, haltWord(GridHalt::liquidation)});
   account_.balance = account_.position = 0;
   account_.openCells = 0;
-  account_.stopped = kLiquidation;
+  account_.stopped = GridHalt::liquidation;
   account_.liquidationPx = at;
   return false;
 }
@@ -217,7 +224,7 @@ bool GridBook::survives(double price) {
 /// The cells stay as they are: nothing reads those of a stopped grid, and a roll-back needs them.
 void GridBook::stopAt(const Halt& halt) {
   for (const Cell& cell : cells_) {
-    if (cell.held()) closeAtMarket(cell, halt.price, halt.why);
+    if (cell.held()) closeAtMarket(cell, halt.price, haltWord(halt.why));
   }
   account_.balance = std::max(account_.balance, 0.0);  // slippage cannot take more than the margin
   account_.stopped = halt.why;

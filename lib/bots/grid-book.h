@@ -20,7 +20,7 @@ class GridBook {
     size_t rounds = 0;
     double gridProfit = 0;
     double fees = 0;
-    std::optional<std::string_view> stopped;
+    std::optional<GridHalt> stopped;
     std::optional<double> liquidationPx;
 
     double valueAt(double price) const { return balance + position * price; }
@@ -68,7 +68,7 @@ class GridBook {
 
   struct Halt {
     double price;
-    std::string_view why;
+    GridHalt why;
   };
 
   /// What a walk through one candle may change, kept to try the candle's other path.

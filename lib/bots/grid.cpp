@@ -126,15 +126,25 @@ GridBounds gridBounds(double startPrice, const GridParams& params) {
   return {startPrice * (1 - params.lowerPct / 100), startPrice * (1 + params.upperPct / 100)};
 }
 
+double gridLevel(double lower, double upper, int count, Spacing spacing, int i) {
+  if (spacing == Spacing::arith) return lower + (upper - lower) * i / (count - 1);
+  return lower * std::pow(std::pow(upper / lower, 1.0 / (count - 1)), i);
+}
+
 std::vector<double> gridLevels(double lower, double upper, int count, Spacing spacing) {
-  const double ratio = std::pow(upper / lower, 1.0 / (count - 1));
   std::vector<double> levels;
   levels.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) {
-    levels.push_back(spacing == Spacing::arith ? lower + (upper - lower) * i / (count - 1)
-                                               : lower * std::pow(ratio, i));
-  }
+  for (int i = 0; i < count; ++i) levels.push_back(gridLevel(lower, upper, count, spacing, i));
   return levels;
+}
+
+double gridStepPct(double lower, double upper, int count, Spacing spacing) {
+  return (gridLevel(lower, upper, count, spacing, 1) / gridLevel(lower, upper, count, spacing, 0) - 1) * 100;
+}
+
+double gridStepPct(const GridParams& params) {
+  const GridBounds bounds = gridBounds(1, params);
+  return gridStepPct(bounds.lower, bounds.upper, params.levels, params.spacing);
 }
 
 GridResult gridBacktest(CandleSpan bars, const GridParams& params, const Costs& costs, size_t minBars) {
@@ -146,7 +156,7 @@ GridResult gridBacktest(CandleSpan bars, const GridParams& params, const Costs& 
   run.params = params;
   run.bounds = gridBounds(bars.front().o, params);
   run.levels = gridLevels(run.bounds.lower, run.bounds.upper, params.levels, params.spacing);
-  run.stepPct = (run.levels[1] / run.levels[0] - 1) * 100;
+  run.stepPct = gridStepPct(run.bounds.lower, run.bounds.upper, params.levels, params.spacing);
   run.holdCurve = lumpSumCurve(bars, costs);
   run.hold = returnsOf(run.holdCurve);
   run.stratCurve.resize(bars.size());

@@ -22,6 +22,14 @@ enum class Intrabar {
 };
 enum class GridDirection { longs, shorts, neutral };
 
+/// Why a grid stopped trading before its last candle.
+enum class GridHalt { stop, take, liquidation };
+
+/// The word that a fill and the advice give for a halt.
+std::string_view haltWord(GridHalt halt);
+/// The key that an answer gives for a halt.
+std::string_view haltKey(GridHalt halt);
+
 /// `normalizeGrid` (bots/bots-json.h) reads them from a request.
 struct GridParams {
   GridMode mode = GridMode::pct;
@@ -55,6 +63,12 @@ struct GridBounds {
 
 GridBounds gridBounds(double startPrice, const GridParams& params);
 std::vector<double> gridLevels(double lower, double upper, int count, Spacing spacing = Spacing::geom);
+/// The level of index `i` among `count` from `lower` to `upper`.
+double gridLevel(double lower, double upper, int count, Spacing spacing, int i);
+/// How far the second level lies above the lowest, in per cent of the lowest.
+double gridStepPct(double lower, double upper, int count, Spacing spacing);
+/// The same for a grid laid from a start price of 1: in percent mode the step does not depend on the price.
+double gridStepPct(const GridParams& params);
 
 /// One fill. Only a market fill and a liquidation have a reason.
 struct GridEvent {
@@ -90,10 +104,10 @@ struct GridResult : BacktestResult {
   size_t trailShifts = 0;
   size_t startBought = 0;
 
-  std::optional<std::string_view> stopped;  ///< the reason
-  double coinQty = 0;                       ///< negative for a net short
-  double cash = 0;                          ///< on a perpetual, the margin without the open result
-  std::vector<GridOrder> orders;            ///< resting after the last candle
+  std::optional<GridHalt> stopped;
+  double coinQty = 0;             ///< negative for a net short
+  double cash = 0;                ///< on a perpetual, the margin without the open result
+  std::vector<GridOrder> orders;  ///< resting after the last candle
   std::vector<GridEvent> events;
 
   std::optional<double> liquidatedAt;

@@ -19,6 +19,10 @@ std::optional<double> periodsPerYear(std::string_view tf);
 /// What cash earns in one candle at a yearly rate in per cent.
 double cashBarRate(double yieldPct, double ppy);
 
+/// How far the price must move against a position to liquidate it, as a fraction of the entry price: the margin of
+/// 1 / leverage less the maintenance margin that must remain.
+constexpr double liquidationDistance(double leverage, double maintPct) { return 1 / leverage - maintPct / 100; }
+
 /// The execution settings of a run. `normalizeCosts` (engine/engine-json.h) reads them from a request.
 struct Costs {
   double feePct = 0.1;    ///< of the position's full size, on each side
@@ -39,7 +43,7 @@ struct Costs {
   double cashBar() const { return cashFlat ? cashBarRate(cashYieldPct, ppy) : 0; }
 
   /// How far the price must move against a position to liquidate it, as a fraction of the entry price.
-  double liquidationDistance() const { return 1 / leverage - maintPct / 100; }
+  double liquidationDistance() const { return mv::liquidationDistance(leverage, maintPct); }
 };
 
 /// Throws the message of the first setting that is out of bounds or not a number.

@@ -55,7 +55,7 @@ void awaitGrid(PaperRun& run, const GridParams& params) {
 
 std::string gridAdvice(const GridResult& result, std::string_view quote) {
   if (result.ruined) return "Позиция ликвидирована, вложение потеряно, сетка остановлена";
-  if (result.stopped) return fill("Сетка остановлена ({0}), всё в {1}", *result.stopped, quote);
+  if (result.stopped) return fill("Сетка остановлена ({0}), всё в {1}", haltWord(*result.stopped), quote);
   const auto& orders = result.orders;
   const auto buys =
       std::count_if(orders.begin(), orders.end(), [](auto& order) { return order.side == OrderSide::buy; });
@@ -82,7 +82,7 @@ void describeGrid(PaperRun& run, const GridResult& result) {
                    {"rounds", result.rounds()},
                    {"gridProfitQuote", result.gridProfit * capital},
                    {"revaluationQuote", result.revaluation() * capital},
-                   {"stopped", orNull(result.stopped)},
+                   {"stopped", haltWordJson(result.stopped)},
                    {"trailShifts", result.trailShifts},
                    {"orders", nearestOrders(result.orders, lastPrice(run), capital)}});
   if (!result.params.perp) return;

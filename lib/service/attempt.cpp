@@ -64,7 +64,7 @@ std::vector<std::string> notesOf(const PreparedCheck& check, const TestStats& st
   std::vector<std::string> notes;
   if (stats.noTrades) notes.emplace_back(NO_TRADES_NOTE);
   notes.insert(notes.end(), check.notes.begin(), check.notes.end());
-  notes.insert(notes.end(), stats.notes.begin(), stats.notes.end());
+  for (const StatsNote& note : stats.notes) notes.push_back(note.text);
   return notes;
 }
 

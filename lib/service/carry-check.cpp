@@ -72,8 +72,9 @@ std::vector<std::string> carryNotes(const PreparedCheck& check, const CarryParam
                        check.info.symbol, isoDate(funding.front().T), params.payments));
   notes.insert(notes.end(), check.bench.notes.begin(), check.bench.notes.end());
   // The legs cancel each other, so any beta is the report currency's and not a hidden bet of the rule.
-  std::copy_if(stats.notes.begin(), stats.notes.end(), std::back_inserter(notes),
-               [](const std::string& note) { return note.find("бета") == std::string::npos; });
+  for (const StatsNote& note : stats.notes) {
+    if (note.topic != NoteTopic::beta) notes.push_back(note.text);
+  }
   return notes;
 }
 

@@ -64,7 +64,8 @@ Json gridBlock(const PreparedCheck& check, const GridResult& run) {
                 {"belowShare", run.belowShare},
                 {"aboveShare", run.aboveShare},
                 {"trailShifts", run.trailShifts},
-                {"stopped", orNull(run.stopped)},
+                {"stopped", haltWordJson(run.stopped)},
+                {"stoppedBy", haltKeyJson(run.stopped)},
                 {"quote", check.info.quote},
                 {"orders", std::move(orders)},
                 {"lastEvents", lastEvents(run.events)},
@@ -109,12 +110,18 @@ CandleSpan between(CandleSpan bars, double from, double to) {
 
 Json summaryOf(const GridWindow& window, const GridParams& params) {
   const GridResult run = gridBacktest(window.bars, params, window.costs);
-  return {{"bars", window.bars.size()},     {"from", window.bars.front().t},
-          {"to", window.bars.back().t},     {"total", run.total()},
-          {"gridProfit", run.gridProfit},   {"revaluation", run.revaluation()},
-          {"rounds", run.rounds()},         {"inRangeShare", run.inRangeShare},
-          {"stopped", orNull(run.stopped)}, {"hold", run.holdTotal()},
-          {"ruined", run.ruined},           {"funding", params.perp ? Json(run.funding) : Json()}};
+  return {{"bars", window.bars.size()},
+          {"from", window.bars.front().t},
+          {"to", window.bars.back().t},
+          {"total", run.total()},
+          {"gridProfit", run.gridProfit},
+          {"revaluation", run.revaluation()},
+          {"rounds", run.rounds()},
+          {"inRangeShare", run.inRangeShare},
+          {"stopped", haltWordJson(run.stopped)},
+          {"hold", run.holdTotal()},
+          {"ruined", run.ruined},
+          {"funding", params.perp ? Json(run.funding) : Json()}};
 }
 
 Json compareOnMinutes(const PreparedCheck& check, GridParams params, CandleSpan minutes, FundingSpan funding) {

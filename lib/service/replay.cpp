@@ -74,8 +74,10 @@ double figure(const Json& result, std::string_view of, std::string_view name) {
 CheckFigures figuresOf(const Json& result) {
   CheckFigures figures{.total = figure(result, "strategy", "total"),
                        .benchmarkLabel = toText(member(result, "benchmarkLabel")),
+                       .beat = truthy(member(result, "beat")),
                        .tExcess = toNumber(member(result, "tExcess")),
                        .plank = toNumber(member(result, "plank")),
+                       .significant = truthy(member(result, "significant")),
                        .maxDrawdown = figure(result, "strategy", "maxDrawdown"),
                        .holdMaxDrawdown = figure(result, "hold", "maxDrawdown"),
                        .trades = figure(result, "strategy", "trades"),

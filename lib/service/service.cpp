@@ -91,7 +91,7 @@ Service::Service(Host& host) : host_(host), journal_(host), cloud_(host) {}
 Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
   Handler handler = findIn(DEVICE, method, url);
   if (!handler) handler = findRoute(method, url);
-  if (!handler) fail("Не найдено");
+  if (!handler) throw Error("Не найдено", UNKNOWN_ROUTE);
   if (!body.is_object()) body = Json::object();
   if (!progress) progress = [](int, int) {};
 

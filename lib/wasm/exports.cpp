@@ -49,6 +49,8 @@ Task<> reply(int id, Task<Json> work) {
     send("data", id, {data});
   } catch (const std::bad_alloc&) {
     send("error", id, {"Не хватило памяти для расчёта"});
+  } catch (const Error& error) {
+    send("error", id, {error.what(), error.code()});
   } catch (const std::exception& error) {
     send("error", id, {error.what()});
   }

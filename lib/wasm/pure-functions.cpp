@@ -1,6 +1,8 @@
 #include "wasm/pure-functions.h"
 
 #include "analysis/stats.h"
+#include "bots/bots-json.h"
+#include "engine/costs.h"
 #include "engine/engine-json.h"
 #include "records/journal.h"
 #include "support/error.h"
@@ -11,7 +13,11 @@ Json evaluate(std::string_view name, const Json& argument) {
   if (name == "attemptKey") return attemptKey(argument);
   if (name == "validateSpec") return validateSpec(argument);
   if (name == "plank") return plank(toNumber(argument));
-  fail("Не найдено");
+  if (name == "liquidationDistance") {
+    return liquidationDistance(toNumber(member(argument, "leverage")), toNumber(member(argument, "maintPct")));
+  }
+  if (name == "gridStep") return gridStepPct(readGrid(argument));
+  throw Error("Не найдено", UNKNOWN_ROUTE);
 }
 
 }  // namespace mv

@@ -25,6 +25,9 @@ function shellCommands(files, standIn, token) {
   };
 }
 
+/** The worker's failure as the page's `api` gives it: its message, and its code when it has one. */
+const failureOf = ({ error, code }) => Object.assign(new Error(error), code ? { code } : {});
+
 /**
  * @param {object} [options]
  * @param {Map<string, string>} [options.files] the data folder; pass an earlier layer's to "restart" it
@@ -58,7 +61,7 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     const { resolve, reject, onProgress } = waiting.get(message.id);
     if (message.progress) return onProgress?.(message.progress);
     waiting.delete(message.id);
-    return "error" in message ? reject(new Error(message.error)) : resolve(message.data);
+    return "error" in message ? reject(failureOf(message)) : resolve(message.data);
   });
   worker.on("error", (error) => {
     for (const { reject } of waiting.values()) reject(error);

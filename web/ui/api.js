@@ -18,8 +18,25 @@ let workerSeq = 0;
 /** @type {Map<number, CallOptions & {ok: (data: any) => void, fail: (error: Error) => void}>} */
 const workerWaiting = new Map();
 
+/** What the layer's `code` beside a failure's message says: the request names a route that it does not know. */
+export const UNKNOWN_ROUTE = "unknownRoute";
+
 /**
- * Asks a route of the calculation layer; a body makes it a POST. A failure's message is meant for the user.
+ * A failure as the layer sends it: its message for the user, and the code that a view may act on.
+ * @param {string} message
+ * @param {string} [code]
+ */
+const failureOf = (message, code) => Object.assign(new Error(message), code ? { code } : {});
+
+/**
+ * A local server that predates the codes says only in words that it does not know a route.
+ * @param {{error: string, code?: string}} answer
+ */
+const serverCode = ({ error, code }) => code ?? (error === "Не найдено" ? UNKNOWN_ROUTE : undefined);
+
+/**
+ * Asks a route of the calculation layer; a body makes it a POST. A failure's message is meant for the user; a
+ * failure that a view acts on carries a `code` too.
  * @param {string} url the route without a leading slash, such as "api/test"
  * @param {unknown} [body]
  * @param {CallOptions} [opts]
@@ -38,7 +55,7 @@ export function api(url, body, opts) {
 async function askServer(url, body) {
   const response = await fetch(url, body == null ? {} : { method: "POST", body: JSON.stringify(body) });
   const answer = await response.json();
-  if (answer?.error) throw new Error(answer.error);
+  if (answer?.error) throw failureOf(answer.error, serverCode(answer));
   return answer;
 }
 
@@ -61,7 +78,7 @@ function onMessage({ data: message }) {
   if (!call) return;
   if (message.progress) return call.onProgress?.(message.progress);
   workerWaiting.delete(message.id);
-  if ("error" in message) call.fail(new Error(message.error));
+  if ("error" in message) call.fail(failureOf(message.error, message.code));
   else call.ok(message.data);
 }
 

@@ -10,10 +10,10 @@ export function scanWarning(plankNow, plankAfter) {
   return `Этот скан поднимет планку с ${fixed(plankNow, 2)} до ${fixed(plankAfter, 2)}: после него каждой следующей идее будет труднее пройти проверку, в том числе уже проверенным.`;
 }
 
-function doubtOfLastCheck({ beat, tExcess, plank, benchmarkLabel, symbol, noTrades }) {
+function doubtOfLastCheck({ beat, significant, tExcess, plank, benchmarkLabel, symbol, noTrades }) {
   if (noTrades) return `Идея не совершила ни одной сделки на ${symbol}: торговать по ней на бумаге пока нечем.`;
   if (beat === false) return `Идея не обогнала эталон «${benchmarkLabel}» на ${symbol}.`;
-  return tExcess > plank
+  return significant
     ? null
     : `Идея не прошла планку на ${symbol}: t = ${fixed(tExcess, 2)} при планке ${fixed(plank, 2)}.`;
 }

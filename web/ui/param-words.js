@@ -22,7 +22,8 @@ export function paramsInWords(strategy, params) {
 
 /**
  * One changed value of the user's own rules: "rsi1 · Период RSI: 7", by the label of the indicator's parameter, or
- * "Стоп-лосс, ATR ниже входа: 1.5" by the rule builder's. A label of another form stands as it is ("исходные").
+ * "Стоп-лосс, ATR ниже входа: 1.5" by the rule builder's. A label of another form, such as the one that names the
+ * user's own settings, stands as it is.
  * @param {string} label
  * @param {{indicators?: {name: string, id: string}[]} | null} [spec] the rules, whose indicators the label names
  */

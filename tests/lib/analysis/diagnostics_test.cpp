@@ -35,6 +35,23 @@ TEST(Variants, SurroundTheUsersSettings) {
       labelsOf({"custom", {}, spec}),
       "исходные* r.period=7| r.period=11 r.period=21 r.period=28| stopAtr=0.75| stopAtr=1.13 stopAtr=2.25 stopAtr=3|");
   EXPECT_EQ(Case(randomWalk({}), {"sma_cross"}).candidates().size(), 22u) << "30/25, 40/25 and 40/38 cannot be built";
+
+  const auto namedBase = [](const Strategy& strategy) {
+    std::string labels;
+    for (const Variant& each : variants(strategy)) labels += each.baseLabel ? each.label : "";
+    return labels;
+  };
+  EXPECT_EQ(namedBase({"sma_cross"}), "") << "the user's own settings among the combinations go by their values";
+  EXPECT_EQ(namedBase({"mrbb"}), "исходные");
+}
+
+TEST(Neighbourhood, KeepsItsSignWhenSevenInTenNeighboursDo) {
+  const std::pair<std::optional<double>, std::optional<bool>> cases[] = {
+      {std::nullopt, std::nullopt}, {0.69, false}, {0.7, true}, {1, true}};
+  for (const auto& [share, stable] : cases) {
+    const Neighbourhood near{.sameSignShare = share};
+    EXPECT_EQ(near.signStable(), stable) << share.value_or(-1);
+  }
 }
 
 /// Daily candles from 10 March 2020 to the end of 2024.
@@ -170,6 +187,7 @@ TEST(ProsAndCons, SortEachFigureOntoItsSide) {
   const ProsAndCons found = judge({.total = -0.0004,
                                    .benchmarkLabel = "кэш в USDT",
                                    .benchmarkTotal = -0.0006,
+                                   .beat = true,
                                    .tExcess = -0.5,
                                    .plank = 1.96,
                                    .maxDrawdown = -0.2,

@@ -47,7 +47,7 @@ TEST(TExcess, IsZeroWhenTheExcessDoesNotVary) {
 TEST(Analyse, TheVerdictNeedsBothAHigherTotalAndTheBar) {
   const BacktestResult ahead = resultOf(fromLogs({0.01, 0.02, 0.03}), {0, 0, 0});  // t = 3.46
   const TestStats stats = analyse(ahead, 3, 100);
-  EXPECT_TRUE(stats.significant);
+  EXPECT_TRUE(stats.beat && stats.significant);
   EXPECT_THAT(stats.verdict, HasSubstr("превышает планку"));
   EXPECT_NEAR(stats.strategy.cagr, std::expm1(0.06), 1e-12);
   EXPECT_NEAR(stats.yearsToSignificance.value(), 2 * std::log(100) / 12, 1e-9);
@@ -56,6 +56,7 @@ TEST(Analyse, TheVerdictNeedsBothAHigherTotalAndTheBar) {
 
   const TestStats level = analyse(resultOf({0.1, -0.1}, {0.1, -0.1}), 365, 1);
   EXPECT_EQ(level.verdict, "Идея не обогнала эталон «удержание той же монеты» за этот период.");
+  EXPECT_EQ(toJson(level)["beat"], false) << "an equal total does not beat";
   EXPECT_EQ(level.yearsToSignificance, std::nullopt);
 }
 
@@ -67,7 +68,8 @@ TEST(Analyse, AnIdeaThatNeverTradedClaimsNoEdgeOverAFallingBenchmark) {
   const TestStats stats = analyse(idle, 3, 1);
   EXPECT_GT(stats.tExcess, stats.plank) << "a sure win over a steady fall";
   EXPECT_TRUE(stats.noTrades);
-  EXPECT_FALSE(stats.significant);
+  EXPECT_FALSE(stats.beat || stats.significant) << "idle money above a falling coin is no win of the idea";
+  EXPECT_TRUE(toJson(stats)["beat"].is_null());
   EXPECT_EQ(stats.yearsToSignificance, std::nullopt);
   EXPECT_THAT(stats.verdict, StartsWith("За этот период идея не совершила ни одной сделки"));
   EXPECT_EQ(toJson(stats)["noTrades"], true);
@@ -88,9 +90,11 @@ TEST(Analyse, JudgesAgainstTheChosenBenchmarkAndListsTheOthers) {
   EXPECT_TRUE(stats.benchmarks[1].chosen);
   EXPECT_LT(stats.tExcess, 0);
   EXPECT_THAT(stats.verdict, HasSubstr("не обогнала эталон «удержание BTC»"));
+  EXPECT_FALSE(stats.beat) << "the coin is beaten, the chosen benchmark is not";
   EXPECT_NEAR(stats.beta, 0.25, 1e-12) << "always to the coin";
 }
 
+// The notes on beta carry their topic, by which a carry's answer, whose legs cancel the coin, leaves them out.
 TEST(Analyse, WarnsOfAHiddenBetOnlyBeyondBothThresholds) {
   const std::tuple<double, double, const char*> cases[] = {{0.5, 0.9, "Тест идёт"},
                                                            {0.75, 0.5, "Тест идёт"},
@@ -100,7 +104,9 @@ TEST(Analyse, WarnsOfAHiddenBetOnlyBeyondBothThresholds) {
   for (auto [beta, exposure, first] : cases) {
     BacktestResult result = resultOf({beta / 4, -beta / 4}, {0.25, -0.25});
     result.exposure = exposure;
-    EXPECT_THAT(analyse(result, 365, 1).notes.front(), StartsWith(first)) << beta << " " << exposure;
+    const StatsNote note = analyse(result, 365, 1).notes.front();
+    EXPECT_THAT(note.text, StartsWith(first)) << beta << " " << exposure;
+    EXPECT_EQ(note.topic == NoteTopic::beta, note.text.starts_with("Скрытая")) << beta << " " << exposure;
   }
 }
 
@@ -111,8 +117,8 @@ TEST(Analyse, ARuinedLeveragedShortCarriesItsNotesInOrder) {
   result.liquidations = 1;
   const TestStats stats = analyse(result, 365, 1);
   EXPECT_EQ(stats.strategy.cagr, -1);
-  EXPECT_THAT(stats.notes, ElementsAre(StartsWith("ЛИКВИДАЦИЯ: при плече 3x"), HasSubstr("всего в 33.3 %"),
-                                       StartsWith("Шорт:"), StartsWith("Тест идёт")));
+  EXPECT_THAT(noteTexts(stats.notes), ElementsAre(StartsWith("ЛИКВИДАЦИЯ: при плече 3x"), HasSubstr("всего в 33.3 %"),
+                                                  StartsWith("Шорт:"), StartsWith("Тест идёт")));
 }
 
 }  // namespace

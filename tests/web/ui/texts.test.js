@@ -4,7 +4,6 @@ import { APP_URL, deepLink } from "../../../web/ui/addresses.js";
 import { choiceNote, futureVerdict } from "../../../web/ui/analysis/future.js";
 import { paperCheck, scanWarning } from "../../../web/ui/cautions.js";
 import { parseDeepLink } from "../../../web/ui/deeplink.js";
-import { gridNote, leverageNote } from "../../../web/ui/form/notes.js";
 import { date, exchangeName, money, pct, plural, price, signedPercent } from "../../../web/ui/format.js";
 import { stripTerms, termKeys } from "../../../web/ui/markup.js";
 import { dcaNote } from "../../../web/ui/paper/texts.js";
@@ -30,21 +29,7 @@ test("figures keep their digits, and a missing one is a dash", () => {
   assert.equal([1, 2, 5, 11, 12, 21, 22, 111, 114].map((n) => plural(n, "o", "f", "m")).join(""), "ofmmmofmm");
 });
 
-test("the grid's note gives the step and warns when the fees eat it", () => {
-  const grid = { mode: "pct", lowerPct: 15, upperPct: 15, levels: 17, spacing: "geom", intrabar: "strict" };
-  const cases = [
-    [{}, /^Ячеек: 16, шаг ≈ 1\.91 %\..*\(0\.1 % .*примерно 1\.71 % от доли ячейки\.$/],
-    [{ spacing: "arith", mode: "price", lower: 100, upper: 132 }, /у нижней границы ≈ 2\.00 %/],
-    [{ levels: 200 }, /то есть убыток/],
-    [{ market: "perp", perpFeePct: 0.05, leverage: 3, direction: "short" }, /1\.81 %.*3x.*вверх из диапазона\. Цена/],
-    [{ levels: 2 }, /^Задайте границы[^.]*\.$/],
-    [{ mode: "price", lower: 5, upper: 5 }, /^Задайте границы/],
-  ];
-  for (const [changes, expected] of cases) assert.match(gridNote({ ...grid, ...changes }, 0.1).join(" "), expected);
-});
-
-test("the notes on leverage and on regular purchases count right", () => {
-  assert.match(leverageNote({ leverage: 3, maintPct: 0.5, positionPct: 40 }).join(" "), /на 32\.8 % .* 40 % счёта/);
+test("the note on regular purchases counts right", () => {
   assert.match(dcaNote({ amount: 100, every: 7, budget: 1000 }, {}, ""), /Покупок: 10, .* через 63 свеч/);
   assert.match(dcaNote({ amount: 100, every: 7, budget: 50 }, {}, ""), /^Бюджет должен/);
 });
@@ -72,11 +57,14 @@ test("the look at the future falls back from the walk-forward to the hold-out", 
 
 test("a paper session is cautioned by its own last check, else by the journal", () => {
   const own = { strategy: "a", symbol: "SOLUSDT" };
-  const last = { ...own, beat: true, tExcess: 3, plank: 2, benchmarkLabel: "кэш" };
+  const last = { ...own, beat: true, significant: true, tExcess: 3, plank: 2, benchmarkLabel: "кэш" };
   const cases = [
     [{ last }, undefined],
     [{ last: { ...last, beat: false } }, "Идея не обогнала эталон «кэш» на SOLUSDT."],
-    [{ last: { ...last, tExcess: 2 } }, "Идея не прошла планку на SOLUSDT: t = 2.00 при планке 2.00."],
+    [
+      { last: { ...last, tExcess: 2, significant: false } },
+      "Идея не прошла планку на SOLUSDT: t = 2.00 при планке 2.00.",
+    ],
     [{ last: { ...last, symbol: "ETHUSDT" } }, "Идея ещё не проверялась на SOLUSDT."],
     [{ journal: [own, { ...own, tExcess: 1 }] }, "Идея не прошла планку на SOLUSDT: лучшее t = 1.00 при планке 2.50."],
     [{ journal: [{ ...own, tExcess: 2.6 }] }, undefined],

@@ -97,7 +97,7 @@ export function conditionsStep(a) {
   };
 }
 
-function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, verdict }) {
+function dcaResult({ strategy, hold, half, tExcess, plank, significant, repeat, dca, series, verdict }) {
   const spent = Math.round(dca.spent * 100);
   return card(
     h(
@@ -110,7 +110,7 @@ function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, 
       ),
       tn("Выше [[Планка значимости|планки]]:"),
       " ",
-      yesNo(tExcess > plank),
+      yesNo(significant),
       ` (t = ${fixed(tExcess, 2)} при планке ${fixed(plank, 2)})`,
       repeat && [" · ", "повтор: планка не изменилась"],
     ),

@@ -1,7 +1,6 @@
 // Scenarios A and B: an idea checked on several coins, what that costs in attempts and what its outcome means.
 
 import { fixed, plural } from "../../ui/format.js";
-import { beatBenchmark } from "../../ui/result/figures.js";
 import { IDEA_COINS, shortHistoryWarning } from "../../ui/wizard/steps.js";
 import { majorCoins, short } from "./catalog.js";
 
@@ -70,7 +69,7 @@ export const resultRow = (symbol, answer) => ({
   symbol,
   tExcess: answer.tExcess,
   plank: answer.plank,
-  beat: beatBenchmark(answer),
+  beat: answer.beat,
   ...(answer.noTrades && { noTrades: true }),
   stratTotal: answer.strategy.total,
   holdTotal: answer.hold.total,

@@ -13,7 +13,6 @@ import { folded, prose, yesNo } from "../widgets.js";
 import { futureBox } from "./future.js";
 import { luckBox } from "./luck.js";
 
-const STABLE_SIGN_SHARE = 0.7;
 const FULL_YEAR_DAYS = 300;
 
 const BEST_POSITIONS = {
@@ -79,13 +78,13 @@ const shiftSection = ({ shift, total }) => [
   ),
 ];
 
-function signSentences({ sameSignShare, baseBeatsBench }, label) {
+function signSentences({ sameSignShare, signStable, baseBeatsBench }, label) {
   if (sameSignShare == null) return ["Соседей нет."];
   return [
     baseBeatsBench
       ? `Исходные параметры обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, его тоже обгоняют ${pct0(sameSignShare)}.`
       : `Исходные параметры не обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, тоже отстают от него ${pct0(sameSignShare)}.`,
-    sameSignShare >= STABLE_SIGN_SHARE
+    signStable
       ? "Знак устойчив к выбору параметров."
       : "Знак зависит от выбора параметров — признак подгонки или случайности.",
   ];

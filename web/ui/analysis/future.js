@@ -55,10 +55,25 @@ function holdoutPart(holdout) {
   ];
 }
 
-function windowRow(req, { isFrom, oosFrom, oosTo, label, params, isBase, isTotal, oosTotal, oosRefTotal }) {
-  const shown = label === "исходные" ? label : variantInWords({ label, params }, req);
-  const chosen = isBase && shown !== "исходные" ? `${shown} (исходные)` : shown;
-  return [span(isFrom, oosFrom), span(oosFrom, oosTo), chosen, pct(isTotal), pct(oosTotal), pct(oosRefTotal)];
+/**
+ * The settings that a walk-forward window chose, in words; the user's own are marked, unless their label says so.
+ * @type {(req: any, window: {label: string, params?: object | null, isBase: boolean, baseLabel?: boolean}) => string}
+ */
+export function chosenInWords(req, { label, params, isBase, baseLabel }) {
+  const shown = baseLabel ? label : variantInWords({ label, params }, req);
+  return isBase && !baseLabel ? `${shown} (исходные)` : shown;
+}
+
+function windowRow(req, window) {
+  const { isFrom, oosFrom, oosTo, isTotal, oosTotal, oosRefTotal } = window;
+  return [
+    span(isFrom, oosFrom),
+    span(oosFrom, oosTo),
+    chosenInWords(req, window),
+    pct(isTotal),
+    pct(oosTotal),
+    pct(oosRefTotal),
+  ];
 }
 
 function walkForwardPart(block, req) {

@@ -9,6 +9,7 @@ import { ideaHeading, sourceLine } from "../idea-text.js";
 import { sentences } from "../markup.js";
 import { ideaOf, meta } from "../meta.js";
 import { openStage } from "../navigation.js";
+import { calc } from "../optional.js";
 import { folded, paramInput, prose } from "../widgets.js";
 import {
   advancedSummary,
@@ -126,14 +127,14 @@ function gridInfo() {
   const grid = gridReq();
   for (const label of all($("gridBox"), "[data-g]")) label.hidden = label.dataset.g !== grid.mode;
   for (const label of all($("gridBox"), "[data-perp]")) label.hidden = grid.market !== "perp";
-  fill($("gridInfo"), sentences(...gridNote(grid, generalSettings().feePct)));
+  fill($("gridInfo"), sentences(...gridNote(grid, generalSettings().feePct, calc.now())));
   fill($("gAdvSum"), gridSummary(grid));
 }
 
 function showNotes() {
   const req = currentReq();
   gridInfo();
-  fill($("levInfo"), sentences(...leverageNote(req)));
+  fill($("levInfo"), sentences(...leverageNote(req, calc.now())));
   fill($("settingsSum"), settingsNote(req, meta.benchmarks[req.benchmark] ?? req.benchmark));
   fill($("sideSum"), `${exchangeName(req.exchange)} · ${req.feePct} % · ${req.reportCcy}`);
   fill($("cAdvSum"), carrySummary(carryReq()));
@@ -201,5 +202,7 @@ export function initForm() {
   on("coinList", fillSymbols);
   onStrategy();
   showNotes();
+  // The notes' figures come from the page's own instance of the layer, which may arrive later.
+  calc.load().then(showNotes);
   loadBtcPairs();
 }

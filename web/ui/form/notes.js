@@ -1,9 +1,13 @@
 // The sentences that explain the form's settings while they are being typed. They are rough guides for choosing
-// values; every figure of a result comes from the calculation layer.
+// values; their figures, like every figure of a result, come from the calculation layer, through the page's own
+// instance of it (`formulas`). Until that has loaded, or when it could not be, a figure is a dash.
 
 import { exchangeName, fixed, joined } from "../format.js";
 
-/** @typedef {import("./request.js").GridParams} GridParams */
+/**
+ * @typedef {import("./request.js").GridParams} GridParams
+ * @typedef {Pick<import("../../calc.js").Calc, "liquidationDistance" | "gridStep"> | null | undefined} Formulas
+ */
 
 /** @param {string} symbol */
 export const isSynthetic = (symbol) => symbol.includes("/");
@@ -32,24 +36,25 @@ function gridLeverageNote(direction, x) {
   return `С [[Плечо|плечом]] ${x}x круг приносит в ${x} раза больше от вложения, и во столько же раз быстрее растёт убыток, когда цена уходит из диапазона в любую сторону.`;
 }
 
-/** @type {(grid: GridParams, spotFeePct: number) => string[]} */
-export function gridNote(grid, spotFeePct) {
+/** @type {(grid: GridParams, spotFeePct: number, formulas: Formulas) => string[]} */
+export function gridNote(grid, spotFeePct, formulas) {
   const [lo, hi] = grid.mode === "pct" ? [1 - grid.lowerPct / 100, 1 + grid.upperPct / 100] : [grid.lower, grid.upper];
   if (!(lo > 0 && hi > lo && grid.levels >= 3))
     return ["Задайте границы (нижняя меньше верхней) и не меньше 3 уровней."];
 
   const cells = grid.levels - 1;
   const geometric = grid.spacing === "geom";
-  const step = 100 * (geometric ? (hi / lo) ** (1 / cells) - 1 : (hi - lo) / cells / lo);
+  const step = formulas ? formulas.gridStep(grid) : Number.NaN;
   const fee = grid.perpFeePct ?? spotFeePct;
   const net = step - 2 * fee;
+  const loses = net <= 0; // a step not known yet claims no loss
   const note = [
     geometric
       ? `Ячеек: ${cells}, шаг ≈ ${fixed(step, 2)} %.`
       : `Ячеек: ${cells}, шаг у нижней границы ≈ ${fixed(step, 2)} %.`,
-    net > 0
-      ? `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки.`
-      : `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки — то есть убыток: шаг меньше двух [[Комиссия|комиссий]].`,
+    loses
+      ? `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки — то есть убыток: шаг меньше двух [[Комиссия|комиссий]].`
+      : `Один круг после [[Комиссия|комиссии]] (${fee} % с каждой стороны) приносит примерно ${fixed(net, 2)} % от доли ячейки.`,
   ];
   if (grid.intrabar === "one") {
     note.push(
@@ -63,11 +68,12 @@ export function gridNote(grid, spotFeePct) {
   return note;
 }
 
-/** @type {(req: {leverage: number, maintPct: number, positionPct: number}) => string[]} */
-export function leverageNote({ leverage, maintPct, positionPct }) {
+/** @type {(req: {leverage: number, maintPct: number, positionPct: number}, formulas: Formulas) => string[]} */
+export function leverageNote({ leverage, maintPct, positionPct }, formulas) {
   if (leverage <= 1) return ["Без плеча ликвидация возможна только у шорта и только если цена вырастет почти вдвое."];
+  const distance = formulas ? formulas.liquidationDistance({ leverage, maintPct }) : Number.NaN;
   return [
-    `При плече ${leverage}x ликвидация наступит, если цена пойдёт против позиции примерно на ${fixed(100 / leverage - maintPct, 1)} % от цены входа.`,
+    `При плече ${leverage}x ликвидация наступит, если цена пойдёт против позиции примерно на ${fixed(100 * distance, 1)} % от цены входа.`,
     positionPct < 100
       ? `В позиции лежит ${positionPct} % счёта: ликвидация теряет эту часть, остальное остаётся в кэше и торговля продолжается.`
       : "Все деньги счёта лежат в одной позиции, поэтому ликвидация означает потерю всего учебного счёта.",

@@ -28,13 +28,6 @@ export const sideName = (side) => (side === "short" ? "шорт" : "покупк
 const slashed = (...values) => values.join(" / ");
 const againstHold = (d, member) => slashed(pct(d.strategy[member]), pct(d.hold[member]));
 
-/** Whether the idea beat the chosen benchmark; null when none is chosen or when it never traded. */
-export function beatBenchmark(d) {
-  if (d.noTrades) return null;
-  const chosen = d.benchmarks.find((row) => row.chosen);
-  return chosen ? d.strategy.total > chosen.total : null;
-}
-
 function nextAction(d) {
   if (d.weights && d.endAction === "hold") return `держать: доля монеты ${pct(d.endShare)}, в пределах допуска`;
   return ACTIONS[d.weights ? "weights" : d.side]?.[d.endAction] ?? "—";
@@ -108,14 +101,14 @@ function futuresRisk(grid) {
   ];
 }
 
-function gridEnd({ params, perp, direction, trailShifts, stopped, ruined, orders }) {
+function gridEnd({ params, perp, direction, trailShifts, stopped, stoppedBy, ruined, orders }) {
   const resting = (side) => orders.filter((order) => order.side === side).length;
   return [
     params.trailing && [
       perp && direction === "short" ? "Сдвигов сетки вниз (трейлинг)" : "Сдвигов сетки вверх (трейлинг)",
       trailShifts,
     ],
-    stopped && !ruined && ["Сетка остановлена", stopped === "стоп" ? "по стоп-лоссу" : "по тейк-профиту"],
+    stopped && !ruined && ["Сетка остановлена", stoppedBy === "stop" ? "по стоп-лоссу" : "по тейк-профиту"],
     [
       "Заявки на конец периода",
       stopped ? "нет (сетка остановлена)" : `${resting("buy")} на покупку, ${resting("sell")} на продажу`,

@@ -11,10 +11,10 @@ import { sentences, tn } from "../markup.js";
 import { openStage } from "../navigation.js";
 import { cell, prose, tone, yesNo } from "../widgets.js";
 import { carryDetails, gridDetails } from "./bot-details.js";
-import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";
+import { historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";
 import { differs, subjectLine } from "./subject.js";
 
-/** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
+/** @typedef {{strategy: string, symbol: string, beat: boolean | null, significant: boolean, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
 
 const ROUTES = new Map([
   ["grid", "api/grid"],
@@ -51,13 +51,13 @@ function summaryLine(d) {
   const chosen = d.benchmarks.find((benchmark) => benchmark.chosen);
   const totals = chosen && ` (${pct(d.strategy.total)} против ${pct(chosen.total)})`;
   return [
-    h("span", null, `Обогнала эталон «${d.benchmarkLabel}»: `, yesNo(beatBenchmark(d)), totals),
+    h("span", null, `Обогнала эталон «${d.benchmarkLabel}»: `, yesNo(d.beat), totals),
     h("span", { class: "dot" }, " · "),
     h(
       "span",
       null,
       "Выше планки: ",
-      yesNo(d.tExcess > d.plank),
+      yesNo(d.significant),
       ` (t = ${fixed(d.tExcess, 2)} при планке ${fixed(d.plank, 2)})`,
     ),
   ];
@@ -117,11 +117,12 @@ let askedInTask = currentReq;
 export function renderResult(d, { req, asked } = {}) {
   lastReq = req ?? requestOf.get(d) ?? lastReq;
   askedInTask = asked ?? currentReq;
-  const { tExcess, plank, benchmarkLabel } = d;
+  const { beat, significant, tExcess, plank, benchmarkLabel } = d;
   lastCheck = {
     strategy: lastReq?.strategy,
     symbol: lastReq?.symbol,
-    beat: beatBenchmark(d),
+    beat,
+    significant,
     tExcess,
     plank,
     benchmarkLabel,

@@ -1,7 +1,7 @@
 // The scan's pane: what to run, how far that will raise the significance bar, and the run itself.
 
 import { failureText } from "../../desktop.js";
-import { api, newestOnly } from "../api.js";
+import { api, newestOnly, UNKNOWN_ROUTE } from "../api.js";
 import { scanWarning } from "../cautions.js";
 import { $, all, field, fill, h, runAction } from "../dom.js";
 import { on } from "../events.js";
@@ -16,6 +16,9 @@ import { renderScan, scanFilter } from "./results.js";
 
 const STALE_SERVER =
   "Сервер запущен со старым кодом и не умеет сканировать. Закройте окно сервера, запустите start.bat снова и обновите страницу.";
+
+/** What a plan that failed shows: a local server that predates the scan knows no route for it. */
+export const planFailureText = (failure) => (failure?.code === UNKNOWN_ROUTE ? STALE_SERVER : failureText(failure));
 
 const TFS = [
   ["1h", "1 час"],
@@ -68,8 +71,7 @@ async function scanPlanUpdate() {
   try {
     show(planText(await api("api/scan/plan", req), req), true);
   } catch (failure) {
-    const text = failureText(failure);
-    show(h("span", { class: "err" }, text === "Не найдено" ? STALE_SERVER : text), false);
+    show(h("span", { class: "err" }, planFailureText(failure)), false);
   }
 }
 
