@@ -168,7 +168,7 @@ export default {
         head: "Try it yourself",
       },
       {
-        t: "A fee of a tenth of a per cent seems trivial. But you pay it both on the way in and on the way out. After five hundred such round trips, about $37 will be left of $100, even if you lost nothing on the price.",
+        t: "A fee of 0.1% seems trivial. But you pay it both on the way in and on the way out. After five hundred such round trips, about $37 will be left of $100, even if you lost nothing on the price.",
         head: "The cost of frequent trading",
       },
       {

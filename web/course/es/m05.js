@@ -147,7 +147,7 @@ export default {
           q: "Un depósito depende de tres eslabones independientes. Cada uno falla en un año con una probabilidad del 5 %. ¿Qué probabilidad hay de que falle al menos uno?",
           options: ["Un 5 %, como el eslabón más débil", "Cerca de un 14 %", "Cerca de un 0,01 %"],
           explain:
-            "Los tres resistirán con una probabilidad de 0,95 × 0,95 × 0,95 ≈ 0,857, así que queda aproximadamente un 14 %. La centésima parte de un por ciento es la probabilidad de que fallen los tres a la vez, pero para perder basta con uno.",
+            "Los tres resistirán con una probabilidad de 0,95 × 0,95 × 0,95 ≈ 0,857, así que queda aproximadamente un 14 %. Un 0,01 % es la probabilidad de que fallen los tres a la vez, pero para perder basta con uno.",
         },
       ],
     },

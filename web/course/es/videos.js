@@ -16,7 +16,7 @@ export default {
         head: "Dos modos",
       },
       {
-        t: "Antes de cualquier inversión, hazte tres preguntas. ¿De dónde saldrá la ganancia? ¿Qué tendría que pasar para que yo pierda dinero? ¿Y soportaría perder toda la suma? Si no tienes respuesta, es pronto para decidir.",
+        t: "Antes de cualquier inversión, hazte tres preguntas. ¿De dónde saldrá la ganancia? ¿Qué tiene que pasar para que pierda dinero? ¿Y soportaría perder toda la suma? Si no tienes respuesta, es pronto para decidir.",
         kicker: "TRES PREGUNTAS",
         points: ["¿De dónde saldrá la ganancia?", "¿Cómo puedo perder dinero?", "¿Soportaría perder toda la suma?"],
       },
@@ -273,7 +273,7 @@ export default {
         head: "Staking",
       },
       {
-        t: "Un puente bloquea las monedas en una red y emite recibos en otra. Si hackean el depósito, los recibos seguirán en tu billetera, pero se quedarán sin respaldo. El riesgo dura todo el tiempo que los tengas.",
+        t: "Un puente bloquea las monedas en una red y emite recibos en otra. Si hackean la bóveda, los recibos seguirán en tu billetera, pero se quedarán sin respaldo. El riesgo dura todo el tiempo que los tengas.",
         head: "Puente",
       },
       {
@@ -506,7 +506,7 @@ export default {
         head: "Dos patas",
       },
       {
-        t: "Sobre cualquier estrategia, pregunta tres cosas: cuándo pierde, quién le paga y por qué, y qué añade a simplemente mantener después de todos los costos.",
+        t: "Sobre cualquier estrategia, pregunta tres cosas: cuándo pierde, quién le paga y a cambio de qué, y qué añade a simplemente mantener después de todos los costos.",
       },
     ],
   },
@@ -528,7 +528,7 @@ export default {
       },
       {
         t: "Bitcoin llegó a perder más del ochenta por ciento y tardó casi tres años en volver a su máximo. Traduce una caída así a tu propio dinero y elige la parte del capital con la que esa caída no te obligue a vender.",
-        head: "Años bajo el agua",
+        head: "Años en pérdidas",
       },
       {
         t: "Primero elige el stop y después la pérdida aceptable. Si estás dispuesto a perder cien dólares y el stop está ocho dólares por debajo de la entrada, puedes comprar doce monedas y media. Y deja un margen: el stop no garantiza el precio.",
@@ -549,7 +549,7 @@ export default {
       },
       {
         t: "Desde principios de dos mil veinte, bitcoin se ha multiplicado varias veces. Las cuentas con apalancamiento de tres y de cinco veces se quedaron a cero en un solo día de marzo, y el apalancamiento doble se quedó por detrás de simplemente mantener.",
-        head: "Apalancamiento en el historial",
+        head: "El apalancamiento en datos históricos",
       },
       {
         t: "Empieza por la pérdida aceptable, suma los riesgos de todas las posiciones y no apresures el resultado con apalancamiento. Cualquier ventaja solo le sirve a quien todavía tiene dinero.",
@@ -591,7 +591,7 @@ export default {
       },
       {
         t: "Dividamos la historia en dos partes. El éxito de un mono en la primera no dice nada de la segunda. Así es como los datos reservados desenmascaran el sobreajuste, pero solo una vez: después de mirarlos, ya no son nuevos.",
-        head: "La suerte no se traslada",
+        head: "La suerte no se repite",
       },
       {
         t: "Cuanto más a menudo opera una regla, más le entrega al exchange. Repite la prueba con los costos duplicados y después observa la idea en paper trading: no se puede ajustar a las velas futuras.",
@@ -619,7 +619,7 @@ export default {
         t: "Los bots y la inteligencia artificial prometen operar por ti. Veamos qué trabajo asumen de verdad y qué riesgos nuevos traen.",
       },
       {
-        t: "Un bot recibe datos, toma una decisión y envía una orden. Cualquier eslabón puede fallar: el precio está desactualizado, la respuesta del exchange se perdió, la compra se repitió cinco veces. Una prueba con datos históricos no muestra estas averías.",
+        t: "Un bot recibe datos, toma una decisión y envía una orden. Cualquier eslabón puede fallar: el precio está desactualizado, se pierde la respuesta del exchange, la compra se repite cinco veces. Una prueba con datos históricos no muestra estas averías.",
         head: "El ciclo del bot",
       },
       {
@@ -676,7 +676,7 @@ export default {
         t: "Los programas están aprendiendo no solo a responder preguntas, sino también a gastar dinero. Veamos qué se ha construido ya para ello, dónde está el riesgo y qué sigue siendo una promesa.",
       },
       {
-        t: "El agente recibe un objetivo y elige él mismo los pasos, también los que cuestan dinero. Pero cualquier página que lea puede colarle una orden. Por eso lo principal de este esquema son las reglas que no puede saltarse.",
+        t: "El agente recibe un objetivo y elige él mismo los pasos, también los que cuestan dinero. Pero cualquier página que lea puede colarle una instrucción. Por eso lo principal de este esquema son las reglas que no puede saltarse.",
         head: "Un agente con billetera",
       },
       {
@@ -726,7 +726,7 @@ export default {
       },
       {
         t: "Comprar y mantener no suele generar impuesto sobre las ganancias. Vender sí, y en muchos países también intercambiar una moneda por otra. Puede surgir un impuesto aunque a tu tarjeta no haya llegado nada.",
-        head: "Por qué se paga",
+        head: "Sobre qué se paga",
       },
       {
         t: "Una misma ganancia puede considerarse ganancia de capital o ingreso ordinario. Cuanto más frecuentes son las operaciones y más se parece el trading a un trabajo, más probable es lo segundo.",

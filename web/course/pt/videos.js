@@ -25,7 +25,7 @@ export default {
         head: "Dez participantes",
       },
       {
-        t: "Entre quinhentos participantes, quase certamente haverá alguém com pelo menos nove caras. Ao percorrer ideias, configurações e moedas, você reúne uma multidão igual a essa e escolhe nela, você mesmo, o sortudo.",
+        t: "Entre quinhentos participantes, quase certamente haverá alguém com pelo menos nove caras. Ao percorrer ideias, configurações e moedas, você reúne uma multidão igual a essa e você mesmo escolhe o sortudo no meio dela.",
         head: "Quinhentos participantes",
       },
       {
@@ -164,7 +164,7 @@ export default {
         head: "Experimente você mesmo",
       },
       {
-        t: "Uma taxa de um décimo de um por cento parece pouca coisa. Mas ela é paga tanto na entrada quanto na saída. Depois de quinhentas idas e voltas assim, de cem dólares sobrarão cerca de trinta e sete, mesmo que você não tenha perdido nada no preço.",
+        t: "Uma taxa de zero vírgula um por cento parece pouca coisa. Mas ela é paga tanto na entrada quanto na saída. Depois de quinhentas idas e voltas assim, de cem dólares sobrarão cerca de trinta e sete, mesmo que você não tenha perdido nada no preço.",
         head: "O preço de operar com frequência",
       },
       {
@@ -222,11 +222,11 @@ export default {
         head: "Operação grande demais",
       },
       {
-        t: "O pool vende o que está se valorizando e compra o que está se desvalorizando. Se o preço muda por um fator de dois, o provedor fica quase seis por cento atrás do buy and hold; por um fator de quatro, vinte. As taxas podem não bastar para compensar isso.",
+        t: "O pool vende o que está se valorizando e compra o que está se desvalorizando. Se o preço dobra ou cai pela metade, o provedor fica quase seis por cento atrás do buy and hold; se muda quatro vezes, vinte. As taxas podem não bastar para compensar isso.",
         head: "Pool versus buy and hold",
       },
       {
-        t: "Enquanto a sua troca espera na fila aberta, um robô pode comprar antes de você e vender logo depois. Quanto ele vai tirar é limitado pela sua tolerância de slippage. Uma tolerância larga significa aceitar um preço ruim.",
+        t: "Enquanto a sua troca espera na fila aberta, um robô pode comprar antes de você e vender logo depois. Quanto ele vai tirar é limitado pela sua tolerância de slippage. Uma tolerância alta significa aceitar um preço ruim.",
         head: "Ataque sanduíche",
       },
       {
@@ -502,7 +502,7 @@ export default {
         head: "Duas pernas",
       },
       {
-        t: "Sobre qualquer estratégia, pergunte três coisas: quando ela perde, quem paga a ela e por quê, e o que ela acrescenta ao simples buy and hold depois de todos os custos.",
+        t: "Sobre qualquer estratégia, pergunte três coisas: quando ela perde, quem lhe paga e pelo quê, e o que ela acrescenta ao simples buy and hold depois de todos os custos.",
       },
     ],
   },
@@ -524,7 +524,7 @@ export default {
       },
       {
         t: "O bitcoin já perdeu mais de oitenta por cento e levou quase três anos para voltar ao topo. Converta uma queda assim para o seu dinheiro e escolha uma fração com a qual ela não vai obrigar você a vender.",
-        head: "Anos debaixo d'água",
+        head: "Anos no vermelho",
       },
       {
         t: "Primeiro escolha o stop, depois a perda aceitável. Se você está disposto a perder cem dólares e o stop está oito dólares abaixo da entrada, dá para comprar doze moedas e meia. E deixe uma margem: o stop não garante o preço.",
@@ -545,7 +545,7 @@ export default {
       },
       {
         t: "Desde o início de dois mil e vinte, o bitcoin se multiplicou várias vezes. As contas com alavancagem de três e de cinco vezes foram zeradas em um único dia de março, e a alavancagem de duas vezes ficou atrás do simples buy and hold.",
-        head: "A alavancagem no histórico",
+        head: "A alavancagem em dados históricos",
       },
       {
         t: "Comece pela perda aceitável, some os riscos de todas as posições e não apresse o resultado com alavancagem. Qualquer vantagem só é útil para quem ainda tem dinheiro.",
@@ -565,7 +565,7 @@ export default {
         t: "Conseguir um resultado bonito no histórico é fácil. Difícil é entender se ele significa alguma coisa. Vamos ver como as pessoas enganam a si mesmas ao testar e como evitar isso.",
       },
       {
-        t: "Primeiro, anote a regra e a condição de sucesso. Depois, calcule o resultado com custos, compare-o com a referência e leve em conta o número de tentativas. A ideia que sobreviver, teste em dados que ela não viu.",
+        t: "Primeiro, anote a regra e a condição de sucesso. Depois, calcule o resultado com custos, compare-o com a referência e leve em conta o número de tentativas. Teste a ideia que sobreviver em dados que ela não viu.",
         head: "A ordem do teste",
       },
       {
@@ -573,7 +573,7 @@ export default {
         head: "Erro de um dia",
       },
       {
-        t: "O futuro também se infiltra na escolha das moedas. Os líderes de hoje são as que sobreviveram a todas as quedas. As moedas que desapareceram não estão nos dados, por isso o passado parece mais seguro do que foi.",
+        t: "O futuro também se infiltra na escolha das moedas. Os líderes de hoje são as moedas que sobreviveram a todas as quedas. As moedas que desapareceram não estão nos dados, por isso o passado parece mais seguro do que foi.",
         kicker: "EU PODERIA SABER DISSO?",
         points: [
           "O preço de fechamento, antes do fechamento",
@@ -591,7 +591,7 @@ export default {
       },
       {
         t: "Vamos dividir o histórico em duas partes. O sucesso de um macaco na primeira não diz nada sobre a segunda. É assim que os dados reservados desmascaram o overfitting, mas só uma vez: depois de vistos, eles já são conhecidos.",
-        head: "A sorte não se transfere",
+        head: "A sorte não se repete",
       },
       {
         t: "Quanto mais a regra opera, mais ela entrega à exchange. Repita o teste com custos dobrados e depois acompanhe a ideia em paper trading: não há como ajustá-la a candles futuros.",
@@ -619,7 +619,7 @@ export default {
         t: "Robôs e inteligência artificial prometem operar por você. Vamos ver que trabalho eles realmente assumem e que riscos novos trazem.",
       },
       {
-        t: "O robô recebe os dados, toma uma decisão e envia uma ordem. Qualquer elo pode quebrar: o preço está desatualizado, a resposta da exchange se perdeu, a compra se repetiu cinco vezes. O teste no histórico não mostra falhas assim.",
+        t: "O robô recebe os dados, toma uma decisão e envia uma ordem. Qualquer elo pode quebrar: o preço está desatualizado, a resposta da exchange se perde, a compra se repete cinco vezes. O teste no histórico não mostra falhas assim.",
         head: "O ciclo do robô",
       },
       {
@@ -676,7 +676,7 @@ export default {
         t: "Os programas estão aprendendo não só a responder perguntas, mas também a gastar dinheiro. Vamos ver o que já foi construído para isso, onde está o risco e o que, por enquanto, continua sendo promessa.",
       },
       {
-        t: "O agente recebe um objetivo e escolhe os passos sozinho, inclusive os pagos. Mas qualquer página que ele ler pode lhe plantar uma ordem. Por isso o principal neste esquema são as regras que ele não consegue contornar.",
+        t: "O agente recebe um objetivo e escolhe os passos sozinho, inclusive os pagos. Mas qualquer página que ele ler pode lhe plantar um comando. Por isso o principal neste esquema são as regras que ele não consegue contornar.",
         head: "Agente com carteira",
       },
       {
