@@ -20,7 +20,7 @@ import { initCoins } from "./market/coins.js";
 import { initRates } from "./market/rates.js";
 import { initState } from "./market/state.js";
 import { tn } from "./markup.js";
-import { ideaOf, meta } from "./meta.js";
+import { meta } from "./meta.js";
 import { showTab, sideSync, testMode } from "./navigation.js";
 import { wizard } from "./optional.js";
 import { initSessionForms } from "./paper/create.js";
@@ -48,13 +48,6 @@ export function initStages() {
   initJournal();
   initReference();
   wizard.now()?.initWizard();
-}
-
-/** The journal key of a check request. @param {import("../calc.js").Calc} calc @param {any} req */
-function keyOfRequest(calc, req) {
-  if (req.strategy !== "custom") return calc.attemptKey({ side: ideaOf(req.strategy)?.side, ...req });
-  const spec = calc.validateSpec(req.spec);
-  return calc.attemptKey({ ...req, params: { spec }, side: spec.side });
 }
 
 /** The value of `quarvelWork`. @param {import("../calc.js").Calc | null} calc null when it failed to load */
@@ -94,7 +87,9 @@ export const workBridge = (calc) => ({
   onBuilder,
   describeRules: describe,
   emptySpec,
-  attemptKey: calc && ((req) => keyOfRequest(calc, req)),
+  attempt: calc?.attempt ?? null,
+  /** The journal key of a check's or a bot's request. @param {object} req */
+  attemptKey: calc && ((req) => calc.attemptKey(calc.attempt(req))),
   plankOf: calc?.plank ?? null,
   settingsLine,
   scanReqFor,

@@ -1,7 +1,6 @@
 // Between a check's request, its record in the journal and the fields of the form.
 
 import { isSynthetic } from "../../ui/form/notes.js";
-import { findIdea } from "./catalog.js";
 
 /** @typedef {{values: Record<string, string>, checks: Record<string, boolean>, params?: Record<string, number>}} Fields By element id. */
 
@@ -63,15 +62,15 @@ function fieldsOf(ids, source) {
   return fields;
 }
 
-/** A synthetic pair is traded through USDT, so the journal holds its costs doubled. */
-function withCostsScaled(req, factor) {
-  if (!isSynthetic(req.symbol ?? "")) return req;
-  return { ...req, feePct: req.feePct * factor, slipPct: req.slipPct * factor };
+/** The form's costs of a record: a synthetic pair is traded through USDT, so the journal holds them doubled. */
+function formCosts(record) {
+  if (!isSynthetic(record.symbol ?? "")) return record;
+  return { ...record, feePct: record.feePct / 2, slipPct: record.slipPct / 2 };
 }
 
 /** The form's values that repeat a check, given as the journal records it. @type {(record: Record<string, any>) => Fields} */
 export const reqFields = (record) => ({
-  ...fieldsOf(GENERAL, withCostsScaled(record, 1 / 2)),
+  ...fieldsOf(GENERAL, formCosts(record)),
   params: Object.fromEntries(Object.entries(record.params ?? {}).filter(([, value]) => Number.isFinite(value))),
 });
 
@@ -79,16 +78,6 @@ export const reqFields = (record) => ({
 export function botFields({ strategy, grid, carry }) {
   if (strategy === "grid" && grid) return fieldsOf(GRID, { market: "spot", ...grid });
   return fieldsOf(CARRY, (strategy === "carry" && carry) || {});
-}
-
-/**
- * A request as the journal would record it, so that the two have the same attempt key.
- * @type {(req: Record<string, any>, strategies: import("./catalog.js").Idea[]) => Record<string, any>}
- */
-export function withSide(req, strategies) {
-  const idea = findIdea(strategies, req.strategy);
-  const side = (req.strategy === "custom" ? req.spec : idea)?.side === "short" ? "short" : "long";
-  return { ...withCostsScaled(req, 2), side, ...(idea?.weights && { positionPct: 100 }) };
 }
 
 /** The part of the settings that the comparisons of scenarios C and D depend on. @param {Record<string, any>} req */
