@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bots/bots-json.h"
+#include "bots/grid.h"
 #include "engine/engine-json.h"
 #include "market/funding.h"
 #include "market/pairs.h"
@@ -15,11 +16,8 @@ namespace {
 constexpr char OKX_FUNDING_NOTE[] =
     "У OKX публичный адрес отдаёт фандинг только за последние ~3 месяца: раньше — запасная ставка, а более ранняя история копится в кэше, если обновлять его хотя бы раз в 3 месяца.";
 
-constexpr std::pair<std::string_view, std::string_view> PERP_DIR[] = {
-    {"long", "лонг"}, {"short", "шорт"}, {"neutral", "нейтральная"}};
-
 std::string_view directionName(const Json& direction) {
-  for (const auto& [key, name] : PERP_DIR) {
+  for (const auto& [key, name] : GRID_DIRECTION_NAMES) {
     if (isText(direction, key)) return name;
   }
   return {};

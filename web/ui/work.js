@@ -11,7 +11,7 @@ import { draw } from "./charts/lines.js";
 import { $, h } from "./dom.js";
 import { initForm, setCustom, setIdea, setSymbol, setTf, settingsLine } from "./form/form.js";
 import { currentReq } from "./form/request.js";
-import { EXN, pct } from "./format.js";
+import { pct } from "./format.js";
 import { openAttempt } from "./journal/attempt.js";
 import { initJournal } from "./journal/journal.js";
 import { journal, loadJournal, plankNow } from "./journal/records.js";
@@ -57,7 +57,6 @@ export const workBridge = (calc) => ({
   tn,
   T,
   $,
-  EXN,
   pct,
   draw,
   meta: () => meta,

@@ -1,55 +1,9 @@
 // Between a check's request, its record in the journal and the fields of the form.
 
+import { CARRY, GENERAL, GRID } from "../../ui/form/field-ids.js";
 import { isSynthetic } from "../../ui/form/notes.js";
 
 /** @typedef {{values: Record<string, string>, checks: Record<string, boolean>, params?: Record<string, number>}} Fields By element id. */
-
-/** Each table gives the id of the field for a member of the request. */
-const GENERAL = {
-  exchange: "exchange",
-  feePct: "fee",
-  slipPct: "slip",
-  maxBars: "maxBars",
-  benchmark: "benchmark",
-  reportCcy: "reportCcy",
-  leverage: "lev",
-  carryPct: "carry",
-  maintPct: "maint",
-  cashYieldPct: "cashYield",
-  positionPct: "positionPct",
-  cashFlat: "cashFlat",
-  fundingHistory: "fundHist",
-};
-
-/** The market comes first: the other fields depend on it. */
-const GRID = {
-  market: "gMarket",
-  mode: "gMode",
-  lowerPct: "gLowPct",
-  upperPct: "gUpPct",
-  lower: "gLow",
-  upper: "gUp",
-  levels: "gLevels",
-  spacing: "gSpacing",
-  stopPx: "gStop",
-  takePx: "gTake",
-  intrabar: "gIntrabar",
-  direction: "gDir",
-  leverage: "gLev",
-  perpFeePct: "gPerpFee",
-  maintPct: "gMaint",
-  startBuy: "gStartBuy",
-  trailing: "gTrailing",
-};
-
-const CARRY = {
-  payments: "cN",
-  entryApr: "cIn",
-  exitApr: "cOut",
-  emergencyApr: "cEm",
-  perpFeePct: "cPerpFee",
-  haircut: "cHaircut",
-};
 
 /** @type {(ids: Record<string, string>, source: Record<string, any>) => Fields} */
 function fieldsOf(ids, source) {

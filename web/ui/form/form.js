@@ -10,6 +10,7 @@ import { sentences } from "../markup.js";
 import { ideaOf, meta } from "../meta.js";
 import { openStage } from "../navigation.js";
 import { folded, paramInput, prose } from "../widgets.js";
+import { applySettings } from "./field-ids.js";
 import {
   advancedSummary,
   carrySummary,
@@ -178,7 +179,7 @@ function fillChoices() {
   );
   fill($("exchange"), meta.exchanges.map(exchangeOption));
   fill($("benchmark"), options(Object.entries(meta.benchmarks).map(([key, label]) => [key, capitalized(label)])));
-  Object.assign(field("maxBars"), { value: meta.defaultBars, max: meta.maxBars });
+  applySettings(meta.settings);
   fillSymbols();
 }
 
