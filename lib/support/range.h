@@ -7,7 +7,7 @@ namespace mv {
 
 /// An open end is not itself allowed; NaN lies in no range.
 struct Range {
-  double min;
+  double min = 0;
   double max = std::numeric_limits<double>::infinity();
   bool openMin = false;
   bool openMax = false;
