@@ -5,6 +5,8 @@ import { api, hasWorker } from "./ui/api.js";
 
 /**
  * @typedef {object} Calc
+ * @property {(request: object) => Record<string, any>} attempt what a check's or a bot's request would add to the
+ *   journal, without its outcome and the number of its candles; throws the message that the check would
  * @property {(entry: object) => string} attemptKey the journal key of a check in record form
  * @property {(spec: unknown) => any} validateSpec the clean rule set; throws the first message that applies
  * @property {(attempts: number) => number} plank the significance bar
@@ -23,6 +25,7 @@ const figure = (x) => (typeof x === "number" ? x : Number.NaN);
  * @returns {Calc}
  */
 export const calcOf = (layer) => ({
+  attempt: (request) => layer.evaluate("attempt", request),
   attemptKey: (entry) => layer.evaluate("attemptKey", entry),
   validateSpec: (spec) => layer.evaluate("validateSpec", spec),
   plank: (attempts) => layer.evaluate("plank", attempts),

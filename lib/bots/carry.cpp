@@ -154,11 +154,11 @@ class CarryRun {
 }  // namespace
 
 void checkCarry(const CarryParams& p) {
-  if (p.payments < 1 || p.payments > 500) fail("Число выплат для средней: от 1 до 500");
+  if (!CARRY_PAYMENTS.holds(p.payments)) fail("Число выплат для средней: от 1 до 500");
   if (!(p.exitApr < p.entryApr)) fail("Порог выхода должен быть ниже порога входа");
   if (!(p.emergencyApr <= p.exitApr)) fail("Аварийный порог должен быть не выше порога выхода");
-  if (!(p.perpFeePct >= 0 && p.perpFeePct < 5)) fail("Комиссия фьючерса: от 0 до 5 %");
-  if (!(p.haircut > 0 && p.haircut <= 1)) fail("Залоговый коэффициент спота: от 0 до 1");
+  if (!CARRY_PERP_FEE.holds(p.perpFeePct)) fail("Комиссия фьючерса: от 0 до 5 %");
+  if (!CARRY_HAIRCUT.holds(p.haircut)) fail("Залоговый коэффициент спота: от 0 до 1");
 }
 
 CarryResult carryBacktest(CandleSpan spot, CandleSpan perp, FundingSpan funding, const CarryParams& params,

@@ -20,6 +20,11 @@ struct CarryParams {
   double maintPct = 0.5;
 };
 
+/// What `checkCarry` allows; the three rates need only keep their order.
+inline constexpr Range CARRY_PAYMENTS{1, 500};
+inline constexpr Range CARRY_PERP_FEE{0, 5, false, true};
+inline constexpr Range CARRY_HAIRCUT{0, 1, true};
+
 /// Throws the message of the first setting that is out of bounds.
 void checkCarry(const CarryParams& params);
 

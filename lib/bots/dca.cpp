@@ -24,9 +24,9 @@ void buy(DcaResult& run, size_t i, const Candle& bar, double amount, const Costs
 }  // namespace
 
 void checkDca(const DcaParams& params, double budget) {
-  if (!(params.amount > 0)) fail("Сумма одной покупки больше нуля");
+  if (!DCA_AMOUNT_RANGE.holds(params.amount)) fail("Сумма одной покупки больше нуля");
   if (!(budget >= params.amount && std::isfinite(budget))) fail("Бюджет (капитал сессии) не меньше одной покупки");
-  if (params.every < 1 || params.every > 1000) fail("Покупка раз в N свечей: N от 1 до 1000");
+  if (!DCA_EVERY_RANGE.holds(params.every)) fail("Покупка раз в N свечей: N от 1 до 1000");
 }
 
 DcaResult dcaBacktest(CandleSpan bars, const DcaParams& params, double budget, const Costs& costs) {

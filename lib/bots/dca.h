@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bots/account.h"
+#include "support/range.h"
 
 namespace mv {
 
@@ -15,6 +16,10 @@ struct DcaParams {
 };
 
 inline constexpr double kDefaultBudget = 1000;
+
+/// What `checkDca` allows of each purchase; the budget must cover one.
+inline constexpr Range DCA_AMOUNT_RANGE{0, std::numeric_limits<double>::infinity(), true};
+inline constexpr Range DCA_EVERY_RANGE{1, 1000};
 
 /// Throws the message of the first setting that is out of bounds.
 void checkDca(const DcaParams& params, double budget);

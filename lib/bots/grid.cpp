@@ -17,19 +17,19 @@ constexpr double kProjection = 1000;
 
 void checkBounds(const GridParams& p) {
   if (p.mode == GridMode::price) {
-    if (!(p.lower > 0 && p.upper > p.lower && std::isfinite(p.upper / p.lower))) {
+    if (!(GRID_PRICE.holds(p.lower) && p.upper > p.lower && std::isfinite(p.upper / p.lower))) {
       fail("Границы сетки: нижняя больше нуля и меньше верхней");
     }
     return;
   }
-  if (!(p.lowerPct > 0 && p.lowerPct < 100)) fail("Нижняя граница: от 0 до 100 % ниже цены старта");
-  if (!(p.upperPct > 0 && p.upperPct <= 1000)) fail("Верхняя граница: от 0 до 1000 % выше цены старта");
+  if (!GRID_LOWER_PCT.holds(p.lowerPct)) fail("Нижняя граница: от 0 до 100 % ниже цены старта");
+  if (!GRID_UPPER_PCT.holds(p.upperPct)) fail("Верхняя граница: от 0 до 1000 % выше цены старта");
 }
 
 void checkPerpetual(const GridParams& p) {
-  if (!(p.leverage >= 1 && p.leverage <= MAX_LEVERAGE)) fail("Плечо фьючерсной сетки: от 1 до 50");
-  if (!(p.maintPct > 0 && p.maintPct < 10)) fail("Поддерживающая маржа: от 0 до 10 %");
-  if (!(p.perpFeePct >= 0 && p.perpFeePct < 1)) fail("Комиссия фьючерса: от 0 до 1 %");
+  if (!GRID_LEVERAGE.holds(p.leverage)) fail("Плечо фьючерсной сетки: от 1 до 50");
+  if (!GRID_MAINT.holds(p.maintPct)) fail("Поддерживающая маржа: от 0 до 10 %");
+  if (!GRID_PERP_FEE.holds(p.perpFeePct)) fail("Комиссия фьючерса: от 0 до 1 %");
   if (p.direction == GridDirection::neutral && p.trailing) {
     fail("У нейтральной сетки трейлинга нет: сдвиг за ценой добавлял бы позицию против движения");
   }
@@ -113,9 +113,9 @@ void summarisePerpetual(const GridBook& book, double lastPrice, GridResult& run)
 }  // namespace
 
 void checkGrid(const GridParams& params) {
-  if (params.levels < 3 || params.levels > 200) fail("Число уровней сетки: от 3 до 200");
+  if (!GRID_LEVELS.holds(params.levels)) fail("Число уровней сетки: от 3 до 200");
   checkBounds(params);
-  const auto isPrice = [](double price) { return price >= 0 && std::isfinite(price); };
+  const auto isPrice = [](double price) { return GRID_STOP_TAKE.holds(price) && std::isfinite(price); };
   if (!isPrice(params.stopPx) || !isPrice(params.takePx))
     fail("Стоп и тейк: цена не меньше нуля (0 — не используется)");
   if (params.perp) checkPerpetual(params);

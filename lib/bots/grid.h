@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/backtest.h"
@@ -52,6 +53,20 @@ struct GridParams {
 
   Side side() const { return perp && direction == GridDirection::shorts ? Side::Short : Side::Long; }
 };
+
+/// What `checkGrid` allows.
+inline constexpr Range GRID_PRICE{0, std::numeric_limits<double>::infinity(), true};  ///< of either bound in price mode
+inline constexpr Range GRID_LOWER_PCT{0, 100, true, true};
+inline constexpr Range GRID_UPPER_PCT{0, 1000, true};
+inline constexpr Range GRID_LEVELS{3, 200};
+inline constexpr Range GRID_STOP_TAKE{0};  ///< of the stop's and the target's price; 0 is off
+inline constexpr Range GRID_LEVERAGE{1, MAX_LEVERAGE};
+inline constexpr Range GRID_MAINT{0, 10, true, true};
+inline constexpr Range GRID_PERP_FEE{0, 1, false, true};
+
+/// The names of the directions of a perpetual grid, by their keys in a request.
+inline constexpr std::pair<std::string_view, std::string_view> GRID_DIRECTION_NAMES[] = {
+    {"long", "лонг"}, {"short", "шорт"}, {"neutral", "нейтральная"}};
 
 /// Throws the message of the first setting that is out of bounds.
 void checkGrid(const GridParams& params);

@@ -5,10 +5,19 @@
 #include <utility>
 
 #include "engine/series.h"
+#include "support/range.h"
 
 namespace mv {
 
 inline constexpr int MAX_LEVERAGE = 50;
+
+/// What `checkCosts` allows, in per cent where the setting is one.
+inline constexpr Range FEE_RANGE{0, 5};  ///< the fee's and the slippage's
+inline constexpr Range LEVERAGE_RANGE{1, MAX_LEVERAGE};
+inline constexpr Range CARRY_RANGE{0, 500};
+inline constexpr Range MAINT_RANGE{0, 10};
+inline constexpr Range CASH_YIELD_RANGE{0, 100};
+inline constexpr Range POSITION_RANGE{1, 100};
 
 inline constexpr std::pair<std::string_view, double> PERIODS_PER_YEAR[] = {
     {"1m", 525600}, {"1h", 8760}, {"4h", 2190}, {"1D", 365}};

@@ -28,13 +28,23 @@ Plan planFor(const Strategy& strategy, CandleSpan bars) {
   return planFor(strategy, cache);
 }
 
-Plan planFor(const Strategy& strategy, IndicatorCache& cache) {
+IdeaRules rulesOf(const Strategy& strategy) {
   if (strategy.custom()) {
     if (!strategy.spec) fail("Не задана стратегия");
-    return computeSignals(cache, *strategy.spec);
+    return *strategy.spec;
   }
   const Idea& idea = ideaById(strategy.key);
-  const IdeaRules rules = idea.build(resolveParams(idea.params, strategy.params));
+  return idea.build(resolveParams(idea.params, strategy.params));
+}
+
+Side sideOf(const Strategy& strategy) {
+  const IdeaRules rules = rulesOf(strategy);
+  const auto* spec = std::get_if<StrategySpec>(&rules);
+  return spec ? spec->side : Side::Long;
+}
+
+Plan planFor(const Strategy& strategy, IndicatorCache& cache) {
+  const IdeaRules rules = rulesOf(strategy);
   if (const auto* constant = std::get_if<ConstantShareRule>(&rules)) {
     return weightsPlan(cache.bars().size(), constant->share / 100, constant->band / 100);
   }

@@ -35,6 +35,12 @@ const Idea& ideaById(std::string_view key);
 Params defaultParams(std::string_view key);
 Params resolveStrategyParams(std::string_view key, const Params& given);
 
+/// What a strategy trades by: the rules that an idea builds from its parameters, or the given rule set.
+IdeaRules rulesOf(const Strategy& strategy);
+
+/// The side that a strategy's positions take, known before any candle: a constant share is always long.
+Side sideOf(const Strategy& strategy);
+
 /// Throws the messages of parameter resolution, of the idea's own checks and of the rule language.
 Plan planFor(const Strategy& strategy, CandleSpan bars);
 Plan planFor(const Strategy& strategy, IndicatorCache& cache);

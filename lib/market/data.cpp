@@ -9,7 +9,6 @@
 namespace mv {
 namespace {
 
-constexpr int kMinBars = 100;
 constexpr int kMinTail = 300;
 constexpr int kTailOverlap = 50;
 
@@ -145,7 +144,7 @@ SeriesId validate(std::string_view symbol, std::string_view tf, std::string_view
 
 int clampBars(const Json& count, std::string_view tf) {
   const double rounded = roundHalfUp(numberOr(count, DEFAULT_BARS));
-  return std::isfinite(rounded) ? clampToInt(rounded, kMinBars, mostBars(tf)) : DEFAULT_BARS;
+  return std::isfinite(rounded) ? clampToInt(rounded, MIN_BARS, mostBars(tf)) : DEFAULT_BARS;
 }
 
 Candles dedupe(Candles bars) {
@@ -181,7 +180,7 @@ Candles lastClosed(Candles bars, int count, int stepSec, double atSec) {
 
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options) {
   const SeriesId series = validate(symbol, tf, options.exchange, options.market);
-  options.maxBars = std::clamp(options.maxBars, kMinBars, mostBars(tf));
+  options.maxBars = std::clamp(options.maxBars, MIN_BARS, mostBars(tf));
   CandleCache cache = co_await readCache(host, series.cacheKey());
   if (options.cacheOnly && cache.bars.empty()) {
     fail("Свечей {0} ({1}, {2}) нет на этом устройстве: пересчитать попытку нельзя, проверьте идею заново", symbol, tf,

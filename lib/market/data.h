@@ -13,6 +13,7 @@ namespace mv {
 
 inline constexpr std::array<std::string_view, 8> SYMBOLS = {"BTCUSDT",  "ETHUSDT", "SOLUSDT",  "XRPUSDT",
                                                             "DOGEUSDT", "ADAUSDT", "LINKUSDT", "AVAXUSDT"};
+inline constexpr int MIN_BARS = 100;
 inline constexpr int DEFAULT_BARS = 5000;
 inline constexpr int MAX_BARS = 20'000;
 inline constexpr int MAX_MINUTE_BARS = 90'000;

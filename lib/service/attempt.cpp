@@ -1,6 +1,7 @@
 #include "service/attempt.h"
 
 #include "engine/engine-json.h"
+#include "service/bot-checks.h"
 #include "support/numbers.h"
 
 namespace mv {
@@ -26,7 +27,7 @@ Json entryOf(const PreparedCheck& check, Side side) {
           {"feePct", costs.feePct},
           {"slipPct", costs.slipPct},
           {"positionPct", costs.positionPct},
-          {"fundingHistory", !costs.fundingBars.empty()},
+          {"fundingHistory", check.fundingHistory},
           {"benchmark", benchmarkDef(check.bench.chosen).key},
           {"cashYieldPct", costs.cashYieldPct},
           {"cashFlat", costs.cashFlat},
@@ -38,6 +39,25 @@ Json entryOf(const PreparedCheck& check, Side side) {
 Json botEntryOf(const PreparedCheck& check, Side side, double leverage) {
   Json entry = withMembers(entryOf(check, side), {{"leverage", leverage}, {"carryPct", 0}, {"positionPct", 100}});
   entry.erase("fundingHistory");
+  return entry;
+}
+
+Json attemptOf(const Json& request) {
+  const Json& strategy = member(request, "strategy");
+  Json entry;
+  if (isText(strategy, "carry")) {
+    entry = botEntryOf(carrySettings(request));
+  } else if (isText(strategy, "dca")) {
+    PreparedCheck check = settingsOf(dcaRequest(request));
+    settleDca(check, request);
+    entry = botEntryOf(check);
+  } else if (isText(strategy, "grid")) {
+    entry = gridEntryOf(settingsOf(request));
+  } else {
+    const PreparedCheck check = settingsOf(request);
+    entry = entryOf(check, sideOf(check.strategy));
+  }
+  entry.erase("bars");
   return entry;
 }
 

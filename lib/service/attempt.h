@@ -21,6 +21,11 @@ Json entryOf(const PreparedCheck& check, Side side);
 /// The same for a bot, which has a leverage of its own and no holding charge.
 Json botEntryOf(const PreparedCheck& check, Side side = Side::Long, double leverage = 1);
 
+/// The entry that a request of a check or of a bot would add to the journal, from the same settings as the check's
+/// own, before anything is loaded: without the number of its candles, and with `fundingHistory` as asked for where it
+/// applies (a check that cannot have the history records it false). Throws the message that the check would.
+Json attemptOf(const Json& request);
+
 struct Outcome {
   std::optional<double> toT;  ///< the last candle's time
   double tExcess = 0;

@@ -80,21 +80,27 @@ std::vector<std::string> carryNotes(const PreparedCheck& check, const CarryParam
 
 }  // namespace
 
-Task<Json> runCarry(Context context, Json body) {
-  Host& host = context.host;
+PreparedCheck carrySettings(const Json& body) {
   PreparedCheck check;
   check.strategy.key = "carry";
   check.tf = textOr(member(body, "tf"), "1h");
   check.maxBars = clampBars(member(body, "maxBars"), "1h");
   check.report = reportOf(body);
-  const Benchmark chosen = benchKey(body);
-  const std::string symbol =
-      usdtSymbol(member(body, "symbol"), "Carry считается только для пар к USDT (у них есть бессрочный фьючерс)");
-  const CarryParams params = normalizeCarry(member(body, "carry"));
-  check.params = toJson(params);
+  check.bench.chosen = benchKey(body);
+  check.info = parseSymbol(
+      usdtSymbol(member(body, "symbol"), "Carry считается только для пар к USDT (у них есть бессрочный фьючерс)"));
+  check.params = toJson(normalizeCarry(member(body, "carry")));
   check.exchange = exchangeId(exchangeOf(textOr(member(body, "exchange"), "bybit")));
   check.costs = plainCosts(body, check.tf);
-  check.info = parseSymbol(symbol);
+  return check;
+}
+
+Task<Json> runCarry(Context context, Json body) {
+  Host& host = context.host;
+  PreparedCheck check = carrySettings(body);
+  const Benchmark chosen = check.bench.chosen;
+  const std::string symbol = check.info.symbol;
+  const CarryParams params = normalizeCarry(member(body, "carry"));
 
   const LoadOptions options{
       .exchange = check.exchange, .maxBars = check.maxBars, .refresh = truthy(member(body, "refresh"))};

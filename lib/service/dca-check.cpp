@@ -4,14 +4,20 @@
 
 namespace mv {
 
-Task<Json> runDca(Context context, Json body) {
-  const Json request =
-      withMembers(body, {{"strategy", "dca"}, {"leverage", 1}, {"positionPct", 100}, {"fundingHistory", false}});
-  PreparedCheck check = co_await prepare(context.host, request, truthy(member(body, "refresh")));
+Json dcaRequest(const Json& body) {
+  return withMembers(body, {{"strategy", "dca"}, {"leverage", 1}, {"positionPct", 100}, {"fundingHistory", false}});
+}
+
+void settleDca(PreparedCheck& check, const Json& body) {
   if (check.info.synthetic()) fail("DCA считается на обычной паре, например BTCUSDT");
+  check.params["budget"] = budgetOf(body);
+}
+
+Task<Json> runDca(Context context, Json body) {
+  PreparedCheck check = co_await prepare(context.host, dcaRequest(body), truthy(member(body, "refresh")));
+  settleDca(check, body);
   const double budget = budgetOf(body);
   const DcaParams params = normalizeDca(check.params, budget);
-  check.params["budget"] = budget;
 
   const DcaResult run = dcaBacktest(check.bars, params, budget, check.costs);
   const BacktestResult result = convertBt(dcaAsBt(check.bars, run), check.bench.fx);

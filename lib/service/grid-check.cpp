@@ -147,12 +147,17 @@ Series addHalfBenchmark(PreparedCheck& check, std::string label) {
   return curveOf(check.bench.half->returns);
 }
 
+Json gridEntryOf(const PreparedCheck& check) {
+  const GridParams params = normalizeGrid(check.params);
+  return botEntryOf(check, params.side(), params.leverage);
+}
+
 Task<Json> checkGridBot(Context context, Json request, Recording recording) {
   PreparedCheck check = co_await prepareGrid(context.host, request, truthy(member(request, "refresh")));
   const GridResult run = gridBacktest(check.bars, normalizeGrid(check.params), check.costs);
   const BacktestResult result = convertBt(run, check.bench.fx);
   const Series half = addHalfBenchmark(check, "50/50 без сетки");
-  const Judged judged = judge(context.journal, check, result, botEntryOf(check, run.side, run.leverage));
+  const Judged judged = judge(context.journal, check, result, gridEntryOf(check));
 
   const Series reference = curveOf(check.bench.series(check.bench.chosen));
   Json series =

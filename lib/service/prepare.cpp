@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bots/bots-json.h"
+#include "bots/grid.h"
 #include "engine/engine-json.h"
 #include "market/funding.h"
 #include "market/pairs.h"
@@ -15,11 +16,8 @@ namespace {
 constexpr char OKX_FUNDING_NOTE[] =
     "У OKX публичный адрес отдаёт фандинг только за последние ~3 месяца: раньше — запасная ставка, а более ранняя история копится в кэше, если обновлять его хотя бы раз в 3 месяца.";
 
-constexpr std::pair<std::string_view, std::string_view> PERP_DIR[] = {
-    {"long", "лонг"}, {"short", "шорт"}, {"neutral", "нейтральная"}};
-
 std::string_view directionName(const Json& direction) {
-  for (const auto& [key, name] : PERP_DIR) {
+  for (const auto& [key, name] : GRID_DIRECTION_NAMES) {
     if (isText(direction, key)) return name;
   }
   return {};
@@ -32,40 +30,33 @@ struct FundingCover {
   bool startsLate;  ///< the first candles have none
 };
 
-class Preparation {
+/// The steps that the request alone decides, in the order that their notes take.
+class Settling {
  public:
-  Preparation(Host& host, const Json& request, bool refresh)
-      : host_(host),
-        request_(request),
-        refresh_(refresh),
-        deviceOnly_(!isNullish(member(request, "until")) || truthy(member(request, "cacheOnly"))) {}
+  explicit Settling(const Json& request) : request_(request) {}
 
-  Task<PreparedCheck> run() {
+  PreparedCheck run() {
     readSettings();
     checkPair();
-    co_await loadBars();
     check_.costs = costsOf(request_, check_.tf);
     if (isGrid()) applyGridRules();
-    if (isPerpGrid()) co_await fundPerpGrid();
     explainPositionShare();
     adjustToPair();
-    if (!isGrid() && truthy(member(request_, "fundingHistory"))) co_await useFundingHistory();
-    if (isPerpGrid() && check_.exchange == "okx") note(OKX_FUNDING_NOTE);
-    co_await addBenchmarks();
-    co_return std::move(check_);
+    // A history that cannot be had is noted while the candles load, and the constant charge stays.
+    check_.fundingHistory = !isGrid() && !check_.info.toBtc() && truthy(member(request_, "fundingHistory"));
+    return std::move(check_);
   }
 
  private:
   bool isGrid() const { return check_.strategy.key == "grid"; }
-  bool isPerpGrid() const { return isGrid() && isText(param("market"), "perp"); }
+  bool isPerpGrid() const { return isGrid() && isText(member(check_.params, "market"), "perp"); }
   const Idea* idea() const { return findIdea(check_.strategy.key); }
-  const Json& param(std::string_view name) const { return member(check_.params, name); }
   void note(std::string text) { check_.notes.push_back(std::move(text)); }
 
   void readSettings() {
     check_ = {checkStrategy(request_)};
     check_.tf = textOr(member(request_, "tf"), "1D");
-    chosen_ = benchKey(request_);
+    check_.bench.chosen = benchKey(request_);
     check_.maxBars = clampBars(member(request_, "maxBars"), check_.tf);
     check_.report = reportOf(request_);
     check_.info = parseSymbol(textOr(member(request_, "symbol"), ""));
@@ -81,30 +72,6 @@ class Preparation {
     }
   }
 
-  /// On the device the whole cache is read, because the wanted candles may lie well before its end.
-  LoadOptions loadOptions(Market market) const {
-    return {.exchange = check_.exchange,
-            .market = market,
-            .maxBars = deviceOnly_ ? MAX_BARS : check_.maxBars,
-            .refresh = refresh_,
-            .cacheOnly = deviceOnly_};
-  }
-
-  Task<> loadBars() {
-    const LoadOptions options = loadOptions(isPerpGrid() ? Market::linear : Market::spot);
-    auto series = co_await loadSeries(host_, check_.info.symbol, check_.tf, options);
-    const double until = numberOr(member(request_, "until"), kInfinity);
-    std::erase_if(series.bars, [until](const Candle& bar) { return !(bar.t <= until); });
-    check_.bars = lastBars(std::move(series.bars), barsWanted());
-  }
-
-  /// A recomputation on the device may name the number of candles that the attempt was computed on: an older
-  /// program recorded one fewer than it asked for.
-  int barsWanted() const {
-    const double recorded = deviceOnly_ ? numberOr(member(request_, "bars"), kInfinity) : kInfinity;
-    return recorded >= 1 && recorded < check_.maxBars ? static_cast<int>(recorded) : check_.maxBars;
-  }
-
   void applyGridRules() {
     Costs& costs = check_.costs;
     if (costs.leverage > 1)
@@ -114,39 +81,6 @@ class Preparation {
     }
     costs.positionPct = 100;
     costs.cashFlat = false;
-  }
-
-  Task<FundingCover> spreadFunding() {
-    const FundingOptions options{.exchange = check_.exchange, .refresh = refresh_, .cacheOnly = deviceOnly_};
-    const auto payments = co_await loadFunding(host_, check_.info.symbol, options);
-    Series& perBar = check_.costs.fundingBars;
-    perBar = fundingPerBar(check_.bars, payments, stepSec(check_.tf));
-    co_return FundingCover{payments.size(), isoDate(payments.front().T), !perBar.empty() && std::isnan(perBar.front())};
-  }
-
-  Task<> fundPerpGrid() {
-    const FundingCover funding = co_await spreadFunding();
-    note(perpGridNote(funding));
-  }
-
-  std::string perpGridNote(const FundingCover& funding) const {
-    const std::string exchange = exchangeName(check_.exchange);
-    const std::string sentences[] = {
-        fill(
-            "Фьючерсная сетка на бессрочном фьючерсе {0} {1}, плечо {2}x, направление: {3}. Вложение — маржа бота, сумма позиций всех ячеек — вложение × плечо.",
-            check_.info.symbol, exchange, toText(param("leverage")), directionName(param("direction"))),
-        fill("Комиссия фьючерса {0} % с каждой стороны каждой заявки, у рыночных — ещё проскальзывание {1} %.",
-             toText(param("perpFeePct")), check_.costs.slipPct),
-        fill(
-            "Ликвидация — когда на любой точке свечи (в худшем из двух порядков движения) стоимость счёта опускается до поддерживающей маржи {0} % от позиции; после неё вложение считается потерянным целиком.",
-            toText(param("maintPct"))),
-        fill(
-            funding.startsLate
-                ? "Фандинг — по истории {0} (выплат: {1}, с {2}), лонг платит положительный, шорт получает; позиция берётся худшая из начала и конца свечи; до {3} — 0,01 % за 8 часов против позиции."
-                : "Фандинг — по истории {0} (выплат: {1}, с {2}), лонг платит положительный, шорт получает; позиция берётся худшая из начала и конца свечи.",
-            exchange, funding.payments, funding.since, funding.since),
-        "Эталоны («держать монету» и другие) посчитаны по цене фьючерса — она близка к споту."};
-    return join(sentences, " ");
   }
 
   void explainPositionShare() {
@@ -184,6 +118,91 @@ class Preparation {
     }
   }
 
+  const Json& request_;
+  PreparedCheck check_;
+};
+
+class Preparation {
+ public:
+  Preparation(Host& host, const Json& request, bool refresh)
+      : host_(host),
+        request_(request),
+        refresh_(refresh),
+        deviceOnly_(!isNullish(member(request, "until")) || truthy(member(request, "cacheOnly"))) {}
+
+  Task<PreparedCheck> run() {
+    check_ = settingsOf(request_);
+    co_await loadBars();
+    if (isPerpGrid()) co_await fundPerpGrid();
+    if (!isGrid() && truthy(member(request_, "fundingHistory"))) co_await useFundingHistory();
+    if (isPerpGrid() && check_.exchange == "okx") note(OKX_FUNDING_NOTE);
+    co_await addBenchmarks();
+    co_return std::move(check_);
+  }
+
+ private:
+  bool isGrid() const { return check_.strategy.key == "grid"; }
+  bool isPerpGrid() const { return isGrid() && isText(param("market"), "perp"); }
+  const Json& param(std::string_view name) const { return member(check_.params, name); }
+  void note(std::string text) { check_.notes.push_back(std::move(text)); }
+
+  /// On the device the whole cache is read, because the wanted candles may lie well before its end.
+  LoadOptions loadOptions(Market market) const {
+    return {.exchange = check_.exchange,
+            .market = market,
+            .maxBars = deviceOnly_ ? MAX_BARS : check_.maxBars,
+            .refresh = refresh_,
+            .cacheOnly = deviceOnly_};
+  }
+
+  Task<> loadBars() {
+    const LoadOptions options = loadOptions(isPerpGrid() ? Market::linear : Market::spot);
+    auto series = co_await loadSeries(host_, check_.info.symbol, check_.tf, options);
+    const double until = numberOr(member(request_, "until"), kInfinity);
+    std::erase_if(series.bars, [until](const Candle& bar) { return !(bar.t <= until); });
+    check_.bars = lastBars(std::move(series.bars), barsWanted());
+  }
+
+  /// A recomputation on the device may name the number of candles that the attempt was computed on: an older
+  /// program recorded one fewer than it asked for.
+  int barsWanted() const {
+    const double recorded = deviceOnly_ ? numberOr(member(request_, "bars"), kInfinity) : kInfinity;
+    return recorded >= 1 && recorded < check_.maxBars ? static_cast<int>(recorded) : check_.maxBars;
+  }
+
+  Task<FundingCover> spreadFunding() {
+    const FundingOptions options{.exchange = check_.exchange, .refresh = refresh_, .cacheOnly = deviceOnly_};
+    const auto payments = co_await loadFunding(host_, check_.info.symbol, options);
+    Series& perBar = check_.costs.fundingBars;
+    perBar = fundingPerBar(check_.bars, payments, stepSec(check_.tf));
+    co_return FundingCover{payments.size(), isoDate(payments.front().T), !perBar.empty() && std::isnan(perBar.front())};
+  }
+
+  Task<> fundPerpGrid() {
+    const FundingCover funding = co_await spreadFunding();
+    note(perpGridNote(funding));
+  }
+
+  std::string perpGridNote(const FundingCover& funding) const {
+    const std::string exchange = exchangeName(check_.exchange);
+    const std::string sentences[] = {
+        fill(
+            "Фьючерсная сетка на бессрочном фьючерсе {0} {1}, плечо {2}x, направление: {3}. Вложение — маржа бота, сумма позиций всех ячеек — вложение × плечо.",
+            check_.info.symbol, exchange, toText(param("leverage")), directionName(param("direction"))),
+        fill("Комиссия фьючерса {0} % с каждой стороны каждой заявки, у рыночных — ещё проскальзывание {1} %.",
+             toText(param("perpFeePct")), check_.costs.slipPct),
+        fill(
+            "Ликвидация — когда на любой точке свечи (в худшем из двух порядков движения) стоимость счёта опускается до поддерживающей маржи {0} % от позиции; после неё вложение считается потерянным целиком.",
+            toText(param("maintPct"))),
+        fill(
+            funding.startsLate
+                ? "Фандинг — по истории {0} (выплат: {1}, с {2}), лонг платит положительный, шорт получает; позиция берётся худшая из начала и конца свечи; до {3} — 0,01 % за 8 часов против позиции."
+                : "Фандинг — по истории {0} (выплат: {1}, с {2}), лонг платит положительный, шорт получает; позиция берётся худшая из начала и конца свечи.",
+            exchange, funding.payments, funding.since, funding.since),
+        "Эталоны («держать монету» и другие) посчитаны по цене фьючерса — она близка к споту."};
+    return join(sentences, " ");
+  }
+
   Task<> useFundingHistory() {
     if (check_.info.toBtc()) {
       note("Фандинг по истории есть только у пар к USDT: для пары к BTC осталась постоянная плата за удержание.");
@@ -193,6 +212,7 @@ class Preparation {
       const FundingCover funding = co_await spreadFunding();
       note(fundingHistoryNote(funding));
     } catch (const Error& error) {
+      check_.fundingHistory = false;
       note(fill("Историю фандинга получить не удалось ({0}): осталась постоянная плата за удержание.", error.what()));
     }
   }
@@ -216,7 +236,7 @@ class Preparation {
       check_.btcBars = co_await loadCandles(host_, BTC, check_.tf, loadOptions(Market::spot));
     }
     const Currency quote = currencyOf(check_.info.quote);
-    check_.bench = benchmarksFor(check_.bars, check_.btcBars, check_.costs, quote, check_.report, chosen_);
+    check_.bench = benchmarksFor(check_.bars, check_.btcBars, check_.costs, quote, check_.report, check_.bench.chosen);
     for (const std::string& text : check_.bench.notes) note(text);
     if (quote != check_.report) {
       note(fill(
@@ -229,7 +249,6 @@ class Preparation {
   const Json& request_;
   bool refresh_;
   bool deviceOnly_;
-  Benchmark chosen_ = Benchmark::coin;
   PreparedCheck check_;
 };
 
@@ -267,6 +286,8 @@ CheckedStrategy checkStrategy(const Json& request) {
   const Params params = resolveStrategyParams(key, paramsFromJson(member(request, "params")));
   return {{key, params}, toJson(params)};
 }
+
+PreparedCheck settingsOf(const Json& request) { return Settling(request).run(); }
 
 Task<PreparedCheck> prepare(Host& host, Json request, bool refresh) {
   Preparation preparation(host, request, refresh);

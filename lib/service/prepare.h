@@ -28,6 +28,7 @@ struct PreparedCheck : CheckedStrategy {
   Costs costs;      ///< after every adjustment; any `fundingBars` are this exchange's
   BenchSet bench;   ///< with the chosen benchmark and the report-currency factor
   std::vector<std::string> notes;
+  bool fundingHistory = false;  ///< the holding charge follows the funding history of the pair's perpetual
 };
 
 /// Each reads its members of a request, with their defaults, and fails for a value that is not allowed.
@@ -38,6 +39,11 @@ CheckedStrategy checkStrategy(const Json& request);
 
 /// The request's `capital` as a budget: 1000 unless it is above 0.
 double budgetOf(const Json& request);
+
+/// What the request alone decides: the settings read and checked, the costs adjusted to the idea and the pair, and
+/// their notes. `prepare` begins with it, and the attempt that a request will make is told from it before anything
+/// runs.
+PreparedCheck settingsOf(const Json& request);
 
 /// With `until` or `cacheOnly` in the request it reads only what is on the device. It writes no record.
 Task<PreparedCheck> prepare(Host& host, Json request, bool refresh = false);

@@ -3,12 +3,11 @@
 import { emptySpec } from "../ui/builder/spec.js";
 import { C_TFS } from "./logic/bots.js";
 import { findIdea } from "./logic/catalog.js";
-import { withSide } from "./logic/fields.js";
 import { D_TITLES } from "./logic/holding.js";
 import { normalForm, OWN_TITLE } from "./logic/rules.js";
 import { scanSnapshot } from "./logic/scan.js";
 import { sanitizeActive } from "./logic/stored.js";
-import { keyOf } from "./shared/form.js";
+import { attemptOf, keyOf } from "./shared/form.js";
 import { memoryOf, state, strategies } from "./shared/state.js";
 import { start } from "./shared/view.js";
 
@@ -38,7 +37,7 @@ export function openE({ req, from = "journal", ideaTitle, capital } = {}) {
   start({
     id: "E",
     step: 2,
-    entry: { ...withSide(req, strategies()), key: keyOf(req) },
+    entry: { ...req, ...attemptOf(req), key: keyOf(req) },
     ideaTitle: ideaTitle ?? findIdea(strategies(), req.strategy)?.title ?? D_TITLES[req.strategy],
     from,
     capital,

@@ -1,16 +1,18 @@
 // Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
 
 import { DASH, date, orDash } from "../lib/forms.js";
+import { meta } from "./meta.js";
 import { language } from "./translate.js";
 
 /** @typedef {import("../lib/forms.js").Figure} Figure */
 
 export { DASH, date, orDash };
 
-export const EXN = { bybit: "Bybit", binance: "Binance", okx: "OKX" };
-
-/** @param {string} key */
-export const exchangeName = (key) => (Object.hasOwn(EXN, key) ? EXN[key] : (key ?? DASH));
+/** An exchange's name by its key; an unknown one reads as its key. @param {string} key */
+export const exchangeName = (key) => {
+  const names = meta?.exchangeNames ?? {};
+  return Object.hasOwn(names, key) ? names[key] : (key ?? DASH);
+};
 
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);

@@ -31,6 +31,10 @@
  * @typedef {object} Meta
  * @property {string[]} symbols the working list of coins; the page adds the user's own to it
  * @property {string[]} exchanges
+ * @property {Record<string, string>} exchangeNames by the exchanges' keys
+ * @property {Record<string, Record<string, import("./form/field-ids.js").Setting>>} settings the defaults and ranges
+ *   of the requests' settings, by the part of the request (check, grid, carry, dca) and its member
+ * @property {Record<string, string>} gridDirections the names of a perpetual grid's directions, by their keys
  * @property {Idea[]} strategies
  * @property {Indicator[]} indicators
  * @property {{id: string, title: string, status: string, area: string, plain: string, result: string, why: string}[]} catalog

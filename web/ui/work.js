@@ -11,7 +11,7 @@ import { draw } from "./charts/lines.js";
 import { $, h } from "./dom.js";
 import { initForm, setCustom, setIdea, setSymbol, setTf, settingsLine } from "./form/form.js";
 import { currentReq } from "./form/request.js";
-import { EXN, pct } from "./format.js";
+import { pct } from "./format.js";
 import { openAttempt } from "./journal/attempt.js";
 import { initJournal } from "./journal/journal.js";
 import { journal, loadJournal, plankNow } from "./journal/records.js";
@@ -20,7 +20,7 @@ import { initCoins } from "./market/coins.js";
 import { initRates } from "./market/rates.js";
 import { initState } from "./market/state.js";
 import { tn } from "./markup.js";
-import { ideaOf, meta } from "./meta.js";
+import { meta } from "./meta.js";
 import { showTab, sideSync, testMode } from "./navigation.js";
 import { wizard } from "./optional.js";
 import { initSessionForms } from "./paper/create.js";
@@ -50,13 +50,6 @@ export function initStages() {
   wizard.now()?.initWizard();
 }
 
-/** The journal key of a check request. @param {import("../calc.js").Calc} calc @param {any} req */
-function keyOfRequest(calc, req) {
-  if (req.strategy !== "custom") return calc.attemptKey({ side: ideaOf(req.strategy)?.side, ...req });
-  const spec = calc.validateSpec(req.spec);
-  return calc.attemptKey({ ...req, params: { spec }, side: spec.side });
-}
-
 /** The value of `quarvelWork`. @param {import("../calc.js").Calc | null} calc null when it failed to load */
 export const workBridge = (calc) => ({
   api,
@@ -64,7 +57,6 @@ export const workBridge = (calc) => ({
   tn,
   T,
   $,
-  EXN,
   pct,
   draw,
   meta: () => meta,
@@ -94,7 +86,9 @@ export const workBridge = (calc) => ({
   onBuilder,
   describeRules: describe,
   emptySpec,
-  attemptKey: calc && ((req) => keyOfRequest(calc, req)),
+  attempt: calc?.attempt ?? null,
+  /** The journal key of a check's or a bot's request. @param {object} req */
+  attemptKey: calc && ((req) => calc.attemptKey(calc.attempt(req))),
   plankOf: calc?.plank ?? null,
   settingsLine,
   scanReqFor,

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { cPhrase, dcaError, detailedReq } from "../../../web/scenarios/logic/bots.js";
 import { bestRow, coinsAdvice, decide, decideB, preview } from "../../../web/scenarios/logic/check.js";
-import { botFields, dcaAmount, reqFields, withSide } from "../../../web/scenarios/logic/fields.js";
+import { botFields, dcaAmount, reqFields } from "../../../web/scenarios/logic/fields.js";
 import { dPhrase, dToReq } from "../../../web/scenarios/logic/holding.js";
 import { paperChoices, paperVerdict, sessionReq } from "../../../web/scenarios/logic/paper.js";
 import { countCombos, decideF, rowsFromScan } from "../../../web/scenarios/logic/scan.js";
@@ -49,22 +49,20 @@ test("a run is announced with its new attempts only, and few or young coins with
 });
 
 test("a record goes back into the form with the values that it was made with", () => {
-  const typed = {
+  // A synthetic pair's costs are recorded doubled.
+  const record = {
     strategy: "sma",
     symbol: "SOLUSDT/BTCUSDT",
-    feePct: 0.1,
-    slipPct: 0.05,
+    feePct: 0.2,
+    slipPct: 0.1,
     cashFlat: false,
     params: { n: 5 },
   };
-  const record = withSide(typed, STRATEGIES);
-  assert.equal(record.feePct, 0.2);
   assert.deepEqual(reqFields(record), {
     values: { fee: "0.1", slip: "0.05" },
     checks: { cashFlat: false },
     params: { n: 5 },
   });
-  assert.equal(withSide({ strategy: "share", positionPct: 40 }, STRATEGIES).positionPct, 100);
   assert.deepEqual(Object.entries(botFields({ strategy: "grid", grid: { levels: 9 } }).values), [
     ["gMarket", "spot"],
     ["gLevels", "9"],

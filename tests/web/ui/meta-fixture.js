@@ -6,6 +6,7 @@ const line = (key) => ({ key, label: key });
 export function useMeta() {
   setMeta({
     symbols: ["BTCUSDT", "ETHUSDT"],
+    exchangeNames: { bybit: "Bybit" },
     strategies: [{ key: "sma_trend", title: "Тренд", side: "long", params: [{ key: "n", label: "Период", def: 200 }] }],
     indicators: [
       { id: "ema", outputs: [line("value")] },

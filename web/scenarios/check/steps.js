@@ -9,12 +9,11 @@ import { MIN_YEARS, stepOfStage } from "../../ui/wizard/steps.js";
 import { A_TFS, short } from "../logic/catalog.js";
 import { coinsAdvice, defaultCoins, preview, previewText } from "../logic/check.js";
 import { chips } from "../logic/chips.js";
-import { withSide } from "../logic/fields.js";
 import { borrow } from "../shared/borrow.js";
 import { coinFacts } from "../shared/coins.js";
 import { restoreConditions, settingsCard } from "../shared/form.js";
 import { candleToggles, card, errorLine, help, lessonLink, more } from "../shared/parts.js";
-import { strategies, work } from "../shared/state.js";
+import { work } from "../shared/state.js";
 import { mainButton, nextButton } from "../shared/step.js";
 import { change, go, live, refresh } from "../shared/view.js";
 import { isRunning, NO_RESULTS } from "./run.js";
@@ -116,9 +115,8 @@ function coinsStep(a) {
 function attemptsAhead({ coins }) {
   const { attemptKey, plankOf } = work;
   if (!attemptKey || !plankOf) return { text: `Монет к проверке: ${coins.length}.` };
-  const keyFor = (req) => attemptKey(withSide(req, strategies()));
   try {
-    const ahead = preview({ coins, baseReq: work.currentReq(), journal: work.journal(), keyFor, plankOf });
+    const ahead = preview({ coins, baseReq: work.currentReq(), journal: work.journal(), keyFor: attemptKey, plankOf });
     return { text: previewText(ahead, coins.length) };
   } catch (failure) {
     return { error: failureText(failure) };

@@ -1,56 +1,9 @@
 // Between a check's request, its record in the journal and the fields of the form.
 
+import { CARRY, GENERAL, GRID } from "../../ui/form/field-ids.js";
 import { isSynthetic } from "../../ui/form/notes.js";
-import { findIdea } from "./catalog.js";
 
 /** @typedef {{values: Record<string, string>, checks: Record<string, boolean>, params?: Record<string, number>}} Fields By element id. */
-
-/** Each table gives the id of the field for a member of the request. */
-const GENERAL = {
-  exchange: "exchange",
-  feePct: "fee",
-  slipPct: "slip",
-  maxBars: "maxBars",
-  benchmark: "benchmark",
-  reportCcy: "reportCcy",
-  leverage: "lev",
-  carryPct: "carry",
-  maintPct: "maint",
-  cashYieldPct: "cashYield",
-  positionPct: "positionPct",
-  cashFlat: "cashFlat",
-  fundingHistory: "fundHist",
-};
-
-/** The market comes first: the other fields depend on it. */
-const GRID = {
-  market: "gMarket",
-  mode: "gMode",
-  lowerPct: "gLowPct",
-  upperPct: "gUpPct",
-  lower: "gLow",
-  upper: "gUp",
-  levels: "gLevels",
-  spacing: "gSpacing",
-  stopPx: "gStop",
-  takePx: "gTake",
-  intrabar: "gIntrabar",
-  direction: "gDir",
-  leverage: "gLev",
-  perpFeePct: "gPerpFee",
-  maintPct: "gMaint",
-  startBuy: "gStartBuy",
-  trailing: "gTrailing",
-};
-
-const CARRY = {
-  payments: "cN",
-  entryApr: "cIn",
-  exitApr: "cOut",
-  emergencyApr: "cEm",
-  perpFeePct: "cPerpFee",
-  haircut: "cHaircut",
-};
 
 /** @type {(ids: Record<string, string>, source: Record<string, any>) => Fields} */
 function fieldsOf(ids, source) {
@@ -63,15 +16,15 @@ function fieldsOf(ids, source) {
   return fields;
 }
 
-/** A synthetic pair is traded through USDT, so the journal holds its costs doubled. */
-function withCostsScaled(req, factor) {
-  if (!isSynthetic(req.symbol ?? "")) return req;
-  return { ...req, feePct: req.feePct * factor, slipPct: req.slipPct * factor };
+/** The form's costs of a record: a synthetic pair is traded through USDT, so the journal holds them doubled. */
+function formCosts(record) {
+  if (!isSynthetic(record.symbol ?? "")) return record;
+  return { ...record, feePct: record.feePct / 2, slipPct: record.slipPct / 2 };
 }
 
 /** The form's values that repeat a check, given as the journal records it. @type {(record: Record<string, any>) => Fields} */
 export const reqFields = (record) => ({
-  ...fieldsOf(GENERAL, withCostsScaled(record, 1 / 2)),
+  ...fieldsOf(GENERAL, formCosts(record)),
   params: Object.fromEntries(Object.entries(record.params ?? {}).filter(([, value]) => Number.isFinite(value))),
 });
 
@@ -79,16 +32,6 @@ export const reqFields = (record) => ({
 export function botFields({ strategy, grid, carry }) {
   if (strategy === "grid" && grid) return fieldsOf(GRID, { market: "spot", ...grid });
   return fieldsOf(CARRY, (strategy === "carry" && carry) || {});
-}
-
-/**
- * A request as the journal would record it, so that the two have the same attempt key.
- * @type {(req: Record<string, any>, strategies: import("./catalog.js").Idea[]) => Record<string, any>}
- */
-export function withSide(req, strategies) {
-  const idea = findIdea(strategies, req.strategy);
-  const side = (req.strategy === "custom" ? req.spec : idea)?.side === "short" ? "short" : "long";
-  return { ...withCostsScaled(req, 2), side, ...(idea?.weights && { positionPct: 100 }) };
 }
 
 /** The part of the settings that the comparisons of scenarios C and D depend on. @param {Record<string, any>} req */

@@ -4,10 +4,10 @@ import { $, all, button, field, h } from "../../ui/dom.js";
 import { choose, setField } from "../../ui/form/form.js";
 import { paramFields } from "../../ui/form/request.js";
 import { offerSymbol, offers } from "../../ui/form/symbols.js";
-import { botFields, reqFields, withSide } from "../logic/fields.js";
+import { botFields, reqFields } from "../logic/fields.js";
 import { borrow } from "./borrow.js";
 import { card } from "./parts.js";
-import { memoryOf, strategies, work } from "./state.js";
+import { memoryOf, work } from "./state.js";
 import { change, live } from "./view.js";
 
 /** @typedef {import("../../ui/dom.js").Child} Child */
@@ -86,10 +86,22 @@ export function applyReq(record) {
   return { exchangeOk };
 }
 
+/**
+ * What a request would add to the journal; null when its rules are unfinished or the layer's instance is missing.
+ * @param {Record<string, any>} req
+ */
+export function attemptOf(req) {
+  try {
+    return work.attempt?.(req) ?? null;
+  } catch {
+    return null; // the step that runs the check shows the rule's message
+  }
+}
+
 /** The attempt key of a request; null when its rules are unfinished or keys cannot be computed. @param {Record<string, any>} req */
 export function keyOf(req) {
   try {
-    return work.attemptKey?.(withSide(req, strategies())) ?? null;
+    return work.attemptKey?.(req) ?? null;
   } catch {
     return null; // the step that runs the check shows the rule's message
   }

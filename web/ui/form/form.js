@@ -11,6 +11,7 @@ import { ideaOf, meta } from "../meta.js";
 import { openStage } from "../navigation.js";
 import { calc } from "../optional.js";
 import { folded, paramInput, prose } from "../widgets.js";
+import { applySettings } from "./field-ids.js";
 import {
   advancedSummary,
   carrySummary,
@@ -179,7 +180,7 @@ function fillChoices() {
   );
   fill($("exchange"), meta.exchanges.map(exchangeOption));
   fill($("benchmark"), options(Object.entries(meta.benchmarks).map(([key, label]) => [key, capitalized(label)])));
-  Object.assign(field("maxBars"), { value: meta.defaultBars, max: meta.maxBars });
+  applySettings(meta.settings);
   fillSymbols();
 }
 

@@ -1,10 +1,9 @@
 // The figures table of a check's answer, as rows of a label and a value.
 
 import { dt, fixed, joined, pct, pct0, price, sig6 } from "../format.js";
+import { meta } from "../meta.js";
 
 /** @typedef {[label: string, value: string | number, isGood?: boolean]} Figure */
-
-const GRID_DIRECTIONS = { long: "лонг", short: "шорт", neutral: "нейтральная" };
 
 const NEXT_ACTION = "Что программа сделает на открытии следующей свечи";
 const ACTIONS = {
@@ -20,7 +19,7 @@ const ACTIONS = {
 };
 
 /** @param {string} direction */
-export const gridDirection = (direction) => GRID_DIRECTIONS[direction] ?? GRID_DIRECTIONS.long;
+export const gridDirection = (direction) => meta.gridDirections[direction] ?? meta.gridDirections.long;
 
 /** @param {string} side */
 export const sideName = (side) => (side === "short" ? "шорт" : "покупка");
