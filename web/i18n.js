@@ -28,14 +28,33 @@
 
   /**
    * A count chooses among the forms of a translation whose value is {one, other, ...}, by the plural rules of the
-   * language: {count} names the value that is counted, {0} when it is absent. Russian picks its own form by its key.
+   * language: {count} names the value that is counted, {0} when it is absent. A form may itself be such a choice, by
+   * another count, for a text that counts two things.
    */
-  const isPlural = (value) => value !== null && typeof value === "object" && typeof value.other === "string";
+  const isPlural = (value) =>
+    value !== null && typeof value === "object" && (typeof value.other === "string" || isPlural(value.other));
 
-  function formFor(forms, values, rules) {
-    const count = Number.parseFloat(String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0]/g, ""));
-    const form = Number.isFinite(count) ? forms[rules.select(Math.abs(count))] : undefined;
-    return typeof form === "string" ? form : forms.other;
+  /** A count as it is written: "8.2" has a fraction digit, which the rules hear ("8.2 года", "1.0 years"). */
+  const COUNT = /^[-−]?(\d+)(?:[.,](\d+))?$/;
+
+  const RULES = new Map();
+  const rulesOf = (lang, fractionDigits) => {
+    const key = `${lang} ${fractionDigits}`;
+    if (!RULES.has(key)) RULES.set(key, new Intl.PluralRules(lang, { minimumFractionDigits: fractionDigits }));
+    return RULES.get(key);
+  };
+  const GROUPED = /^\d{1,3}(?:,\d{3})+$/;
+
+  function formFor(forms, values, lang) {
+    const text = String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0\u202f]/g, "");
+    const written = COUNT.exec(GROUPED.test(text) ? text.replaceAll(",", "") : text);
+    const fraction = written?.[2] ?? "";
+    const count = written ? Number(`${written[1]}.${fraction || 0}`) : Math.abs(Number.parseFloat(text));
+    if (!Number.isFinite(count))
+      return typeof forms.other === "string" ? forms.other : formFor(forms.other, values, lang);
+    const chosen = forms[rulesOf(lang, fraction.length).select(count)];
+    const form = typeof chosen === "string" || isPlural(chosen) ? chosen : forms.other;
+    return typeof form === "string" ? form : formFor(form, values, lang);
   }
 
   /** Sorts a dictionary into exact keys and patterns, the most specific pattern first. */
@@ -60,7 +79,6 @@
   /** The lookup over one dictionary, in the language whose plural rules its counted forms follow. */
   function make(dict, lang = "en") {
     const { exact, pats } = compile(dict);
-    const rules = new Intl.PluralRules(lang);
     const memo = new Map();
     const missing = new Set();
 
@@ -93,7 +111,7 @@
         const pieces = groups?.map((group, i) => split(group, runs[i].length));
         if (!pieces?.every(Boolean)) continue;
         const values = new Map(runs.flatMap((run, i) => run.map((number, k) => [number, pieces[i][k]])));
-        const text = isPlural(out) ? formFor(out, values, rules) : out;
+        const text = isPlural(out) ? formFor(out, values, lang) : out;
         return text.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
       }
       return null;
@@ -177,8 +195,45 @@
     return { tr, known, missing };
   }
 
+  /**
+   * Russian is the source, so its table holds only the texts that carry a count: each key's forms, {one, few, many,
+   * other}, chosen as in any other language. A value in a text is Russian already and goes in as it stands; every
+   * other text is its own translation.
+   */
+  function makeRussian(table) {
+    const pats = compile(table).pats.filter(({ out, runs }) => isPlural(out) && runs.every((run) => run.length === 1));
+    const memo = new Map();
+    function find(core) {
+      for (const { re, runs, out } of pats) {
+        const groups = re.exec(core)?.slice(1);
+        const values = new Map(runs.map(([number], i) => [number, groups?.[i]]));
+        if (!COUNT.test(String(values.get(out.count ?? 0)).replace(/[\s\u00a0\u202f]/g, ""))) continue;
+        return formFor(out, values, "ru").replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
+      }
+      return null;
+    }
+    function tr(text) {
+      if (typeof text !== "string" || !CYRILLIC.test(text) || !text.includes(" ")) return text;
+      if (!memo.has(text)) {
+        if (memo.size >= MOST_REMEMBERED) memo.clear();
+        memo.set(text, keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) ?? text);
+      }
+      return memo.get(text);
+    }
+    return { tr, known: tr, missing: new Set() };
+  }
+
   /** @type {any} */
-  const layer = { LANGS, make, compile, lang: "ru", tr: (text) => text, known: (text) => text, missing: new Set() };
+  const layer = {
+    LANGS,
+    make,
+    makeRussian,
+    compile,
+    lang: "ru",
+    tr: (text) => text,
+    known: (text) => text,
+    missing: new Set(),
+  };
   globalThis.QuarvelI18n = layer;
   if (typeof document === "undefined") return;
 
@@ -272,7 +327,8 @@
     setTimeout(reveal, LONGEST_WAIT_MS);
     try {
       const response = await fetch(`i18n/${lang}.json${buildQuery}`);
-      Object.assign(layer, make(await response.json(), lang));
+      const dict = await response.json();
+      Object.assign(layer, lang === "ru" ? makeRussian(dict) : make(dict, lang));
       if (document.readyState === "loading") {
         await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed));
       }
@@ -287,7 +343,7 @@
   const script = /** @type {HTMLScriptElement} */ (document.currentScript);
   layer.lang = detect();
   document.documentElement.lang = layer.lang;
-  layer.ready = layer.lang === "ru" ? Promise.resolve() : loadDictionary(layer.lang, new URL(script.src).search);
+  layer.ready = loadDictionary(layer.lang, new URL(script.src).search);
   layer.set = (code) => {
     remember(code);
     location.reload();

@@ -74,6 +74,47 @@ test("a count chooses the form of its translation by the language's own rules", 
   assert.equal(globalThis.QuarvelI18n.make(forms, "zh").tr("нужно хотя бы 1 год"), "at least 1 years needed");
 });
 
+test("a count written with a fraction takes the form that the language gives a fraction", () => {
+  const forms = { "{0} лет": { one: "{0} year", other: "{0} years" } };
+  const en = globalThis.QuarvelI18n.make(forms, "en");
+  const cases = [
+    ["1 лет", "1 year"],
+    ["1.0 лет", "1.0 years"],
+    ["1,000 лет", "1,000 years"],
+    ["−1 лет", "−1 year"],
+  ];
+  for (const [text, expected] of cases) assert.equal(en.tr(text), expected);
+});
+
+test("Russian texts that carry a count take the form that the count asks for, and nothing else changes", async () => {
+  const { readFile } = await import("node:fs/promises");
+  const table = JSON.parse(await readFile(new URL("../../web/i18n/ru.json", import.meta.url), "utf8"));
+  const { tr, missing } = globalThis.QuarvelI18n.makeRussian(table);
+  const cases = [
+    ["Планка значимости при 1 уникальных попытках", "Планка значимости при 1 уникальной попытке"],
+    ["Планка значимости при 21 уникальных попытках", "Планка значимости при 21 уникальной попытке"],
+    ["Планка значимости при 12 уникальных попытках", "Планка значимости при 12 уникальных попытках"],
+    [" Продать через 3283 свечей после входа. ", " Продать через 3283 свечи после входа. "],
+    ["Продать через 11 свечей после входа.", "Продать через 11 свечей после входа."],
+    ["DCA $100 раз в 63 свеч.", "DCA $100 раз в 63 свечи"],
+    ["DCA $100 раз в 1 свеч.", "DCA $100 раз в 1 свечу"],
+    [
+      "Период: 2020-01-01 — 2028-03-15 (3001 свечей, 8.2 лет).",
+      "Период: 2020-01-01 — 2028-03-15 (3001 свеча, 8.2 года).",
+    ],
+    [
+      "BTCUSDT · 2020-01-01 — 2021-01-01 · 1.0 лет · дневные свечи",
+      "BTCUSDT · 2020-01-01 — 2021-01-01 · 1.0 года · дневные свечи",
+    ],
+    ["Скан: 22 комбинаций (1 идей × свечи 1h)", "Скан: 22 комбинации (1 идея × свечи 1h)"],
+    ["Скан: 5 комбинаций (2 идей × свечи 1h)", "Скан: 5 комбинаций (2 идеи × свечи 1h)"],
+    ["Продать через N свечей после входа.", "Продать через N свечей после входа."],
+    ["Удалить сессию?", "Удалить сессию?"],
+  ];
+  for (const [text, expected] of cases) assert.equal(tr(text), expected);
+  assert.equal(missing.size, 0);
+});
+
 test("a text with any unknown piece stays Russian as a whole and is noted", () => {
   const { tr, missing } = globalThis.QuarvelI18n.make({ ...DICTIONARY, "{0}{1}": "{0}{1}" });
   const unknown = ["Эталон «кэш» выбран", "шортист", "Число"];

@@ -19,6 +19,40 @@ const formsOf = (value) =>
 
 const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().join("|");
 
+/** A count in a Russian text followed by the word it counts, perhaps with an adjective between. */
+const NOUN =
+  "свеч(?:а|и|ей|ах|е|у|\\.)?|попыт(?:ка|ки|ок|ках|ке|ку)|монет(?:а|ы|е|ах|у)?|лет|года?|дн(?:ей|я|ь|\\.)|день|" +
+  "уровн(?:ей|я|ь)|уровень|выплат[аыу]?|сесси[йия]|окон|окна|вариант(?:ов|а)?|строк[иа]?|старт(?:ов|а)?|" +
+  "сдел(?:ок|ки|ка)|месяц(?:ев|а)?|комбинаци[йия]|покуп(?:ок|ки|ка)|иде[йяи]|случа(?:ев|я|й)|раза?";
+const COUNTED = new RegExp(`\\{\\d\\} (?:[а-яё]+(?:ых|их|ой|ей|ая|яя|ие|ые|ую) )?(?:${NOUN})(?![а-яё])`, "g");
+
+test("ru: every text that counts something has its forms by the count, unless the code chooses them", () => {
+  const table = JSON.parse(readFileSync(join(ROOT, "web/i18n/ru.json"), "utf8"));
+  /** Texts that differ only in the counted word are forms that the code chooses among. */
+  const shapes = new Map();
+  const counted = [...keys.keys()].flatMap((key) =>
+    [...key.matchAll(COUNTED)].map((match) => {
+      const shape = `${key.slice(0, match.index)}#${key.slice(match.index + match[0].length)}`;
+      shapes.set(shape, (shapes.get(shape) ?? 0) + 1);
+      return { key, shape };
+    }),
+  );
+  const unchosen = counted.filter(({ key, shape }) => shapes.get(shape) === 1 && !Object.hasOwn(table, key));
+  assert.equal(sample([...new Set(unchosen.map(({ key }) => key))]), sample([]), "a count without its forms");
+  assert.equal(sample(Object.keys(table).filter((key) => !keys.has(key))), sample([]), "used nowhere");
+  const faults = Object.entries(table).flatMap(([key, value]) => {
+    if (value === key) return []; // reads right for every value that it takes
+    const leaves = (forms) =>
+      typeof forms === "string" ? [forms] : ["one", "few", "many", "other"].flatMap((form) => leaves(forms?.[form]));
+    return leaves(value)
+      .filter(
+        (form) => typeof form !== "string" || placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key),
+      )
+      .map((form) => `${key} → ${form}`);
+  });
+  assert.equal(sample(faults), sample([]));
+});
+
 for (const lang of LANGUAGES) {
   test(`${lang}: every text of the sources is translated, and nothing else`, () => {
     const dict = dictionary(lang);
