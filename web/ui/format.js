@@ -17,8 +17,35 @@ export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
 
-/** A value that is already in percent. @type {(x: Figure, digits: number) => string} */
-export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)} %`)(x);
+/** How each interface language writes a number: its decimal mark and how it groups the digits of a large one. */
+const LOCALES = { ru: "ru-RU", en: "en-US", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
+/** @type {Map<string, Intl.NumberFormat>} */
+const numberForms = new Map();
+
+/**
+ * A number with exactly `digits` decimals, written as the language writes it: 0,1 and 127 066 in Russian, 0.1 and
+ * 127,066 in English. A value that rounds to zero loses its sign.
+ * @type {(x: Figure, digits: number, lang?: string) => string}
+ */
+export function localNumber(x, digits, lang = language()) {
+  const key = `${lang} ${digits}`;
+  if (!numberForms.has(key)) {
+    const locale = Object.hasOwn(LOCALES, lang) ? LOCALES[lang] : LOCALES.ru;
+    numberForms.set(
+      key,
+      new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }),
+    );
+  }
+  const form = /** @type {Intl.NumberFormat} */ (numberForms.get(key));
+  return orDash((v) => form.format(v).replace(/^-(?=[^1-9]+$)/, ""))(x);
+}
+
+/**
+ * A value that is already in percent: in Russian as the page has always written it, in another language in its own
+ * form. @type {(x: Figure, digits: number) => string}
+ */
+export const percent = (x, digits) =>
+  orDash((v) => `${language() === "ru" ? fixed(v, digits) : localNumber(v, digits)} %`)(x);
 
 /** A fraction in percent, with one decimal. */
 export const pct = orDash((x) => percent(x * 100, 1));

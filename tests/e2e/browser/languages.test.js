@@ -43,6 +43,17 @@ const overflowing = (page) =>
       ),
   );
 
+/** Languages whose decimal mark is the point. */
+const POINT_LANGUAGES = new Set(["en", "zh"]);
+/** Numbers on screen written with a decimal comma ("0,1"), which is not a group of thousands ("127,066"). */
+const decimalCommas = (page, selector) =>
+  page.evaluate(
+    (selector) => document.querySelector(selector)?.textContent.match(/.{0,30}\d,\d(?!\d\d).{0,10}/g) ?? [],
+    selector,
+  );
+
+const COSTS_SHOWN = JSON.stringify({ active: { id: "D", step: 3 } });
+
 const settled = (page) => page.waitForFunction(() => !document.querySelector("[aria-busy=true]"));
 const missing = (page) => page.evaluate(() => [...globalThis.QuarvelI18n.missing]);
 
@@ -57,6 +68,7 @@ for (const lang of LANGUAGES) {
     }
     await check(page);
     found.push(...(await russianShown(page, "body")).map((text) => `result: ${text}`));
+    if (POINT_LANGUAGES.has(lang)) found.push(...(await decimalCommas(page, "body")).map((text) => `comma: ${text}`));
     assert.deepEqual({ found, missing: await missing(page) }, { found: [], missing: [] });
     await page.context().close();
   });
@@ -92,7 +104,21 @@ for (const lang of LANGUAGES) {
         if (await button.count()) await button.click();
         await settled(page);
         found.push(...(await russianShown(page, "#scenario")).map((text) => `${id}${step + 1}: ${text}`));
+        if (POINT_LANGUAGES.has(lang)) {
+          found.push(...(await decimalCommas(page, "#scenario")).map((text) => `${id}${step + 1} comma: ${text}`));
+        }
       }
+    }
+    if (POINT_LANGUAGES.has(lang)) {
+      // A later step of a task, once its chips show the costs.
+      await page.evaluate((value) => globalThis.localStorage.setItem("quarvel.scenario", value), COSTS_SHOWN);
+      await page.reload();
+      await page.waitForSelector("body[data-ready]");
+      const resume = await page.evaluate(() => globalThis.QuarvelI18n.tr("Продолжить"));
+      const button = page.getByRole("button", { name: resume, exact: true });
+      if (await button.count()) await button.click();
+      await settled(page);
+      found.push(...(await decimalCommas(page, "#scenario")).map((text) => `costs comma: ${text}`));
     }
     const errors = await page.evaluate(async () => {
       const refusals = [
