@@ -17,6 +17,12 @@ export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
 
+/** The blank between a number and its unit: a line never breaks there. */
+export const UNIT_GAP = "\u00a0";
+
+/** Holds each number to the unit after it, in a text that was written with plain blanks. @param {string} text */
+export const unbroken = (text) => text.replace(/(\d) (?=%)/g, `$1${UNIT_GAP}`);
+
 /** How each interface language writes a number: its decimal mark and how it groups the digits of a large one. */
 const LOCALES = { ru: "ru-RU", en: "en-US", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
 /** @type {Map<string, Intl.NumberFormat>} */
@@ -45,7 +51,7 @@ export function localNumber(x, digits, lang = language()) {
  * form. @type {(x: Figure, digits: number) => string}
  */
 export const percent = (x, digits) =>
-  orDash((v) => `${language() === "ru" ? fixed(v, digits) : localNumber(v, digits)} %`)(x);
+  orDash((v) => `${language() === "ru" ? fixed(v, digits) : localNumber(v, digits)}${UNIT_GAP}%`)(x);
 
 /** A fraction in percent, with one decimal. */
 export const pct = orDash((x) => percent(x * 100, 1));

@@ -42,10 +42,10 @@ test("on a phone the analysis keeps its dates whole and names the set behind eac
   assert.deepEqual(await page.evaluate(brokenDates, "#analysis details table"), []);
 
   const text = await page.textContent("#deepBody");
-  assert.match(text, /Из всех \d+ вариантов, считая ваши значения, удержание монеты обгоняют \d+ %/);
+  assert.match(text, /Из всех \d+ вариантов, считая ваши значения, удержание монеты обгоняют \d+\s%/);
   assert.match(
     text,
-    /среди соседних вариантов, не считая ваших значений, (его тоже обгоняют|тоже отстают от него) \d+ %/,
+    /среди соседних вариантов, не считая ваших значений, (его тоже обгоняют|тоже отстают от него) \d+\s%/,
   );
   await page.context().close();
 });
@@ -73,7 +73,10 @@ test("the histogram of random entries shows its rare results and says what its a
     else assert.equal(heights[bin], 0);
   }
   const note = await page.textContent("#mcBox .mcnote");
-  assert.match(note, /^По горизонтали — итог случайного варианта, 20 равных столбиков по 1587 % от -99 % до 31633 %/);
+  assert.match(
+    note,
+    /^По горизонтали — итог случайного варианта, 20 равных столбиков по 1587\s% от -99\s% до 31633\s%/,
+  );
   assert.match(note, /логарифмической шкале/);
   assert.deepEqual(await page.locator("#mcBox .mccount").allTextContents(), ["400", "60", "9", "2", "1"]);
   await page.context().close();

@@ -15,11 +15,11 @@ test("the full analysis names the variants it tried by their parameters' labels,
   const cases = [
     [
       "ru",
-      /Лучший: Окно ER, свечей \(в проекте 720 для часовых свечей\): \d+; Разминка для ранга, свечей: \d+; Держать, когда ранг выше: [\d.]+ \([-\d.]+ %\); худший: Окно ER/,
+      /Лучший: Окно ER, свечей \(в проекте 720 для часовых свечей\): \d+; Разминка для ранга, свечей: \d+; Держать, когда ранг выше: [\d.]+ \([-\d.]+\s%\); худший: Окно ER/,
     ],
     [
       "en",
-      /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+ %\); worst: ER/,
+      /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+\s%\); worst: ER/,
     ],
   ];
   for (const [lang, neighbours] of cases) {
@@ -54,7 +54,8 @@ test("a waiting session's next action ends with one full stop, whether or not it
     },
     [carry, signal],
   );
-  assert.deepEqual(shownActions, [carry, `${signal}.`]);
+  // A number keeps its "%" on its line: the page joins them with a no-break space.
+  assert.deepEqual(shownActions, [carry.replace("5.0 %", "5.0\u00a0%"), `${signal}.`]);
   await page.context().close();
 });
 

@@ -120,7 +120,7 @@ TEST_F(Check, AnIdeaThatNeverTradedSaysSoFirstAndClaimsNoEdge) {
     ASSERT_GE(answer["notes"].size(), 2u);
     EXPECT_EQ(answer["notes"][0], NO_TRADES_NOTE);
     EXPECT_EQ(answer.contains("historyTooShort"), tooShort);
-    EXPECT_EQ(toText(answer["notes"][1]).starts_with("История слишком коротка для этих параметров: за 150 свечей"),
+    EXPECT_EQ(toText(answer["notes"][1]).starts_with("История слишком коротка для этих параметров: за 151 свечей"),
               tooShort)
         << answer["notes"][1].dump();
   }

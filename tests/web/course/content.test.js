@@ -133,6 +133,20 @@ test("research boxes name known hypotheses, and try buttons lead to a stage and 
   }
 });
 
+test("where a lesson counts the hypothesis cards by verdict, it counts the cards the program serves", () => {
+  const served = Object.values(meta.hypotheses);
+  const counted = blocks.filter(({ text }) => /\(([✅❌⏸🟡])\)/u.test(text ?? ""));
+  assert.ok(counted.length > 0, "no lesson counts the cards any more");
+  for (const { text, at } of counted) {
+    assert.match(text, new RegExp(`\\b${served.length} гипотез`), at);
+    for (const [, count, status] of text.matchAll(/(\d+)[^\d(]*\(([✅❌⏸🟡])\)/gu)) {
+      assert.equal(Number(count), served.filter((card) => card.status === status).length, `${at}: ${status}`);
+    }
+    const [, checked] = text.match(/(\d+) из этих гипотез программа проверила/) ?? [];
+    assert.equal(Number(checked), served.filter((card) => card.ownStatus).length, `${at}: checked by the program`);
+  }
+});
+
 test("each module's video runs from its title card to its summary, in lines that can be read aloud", () => {
   for (const module of MODULES) {
     const { lessons: owners, scenes } = VIDEOS[module.id];

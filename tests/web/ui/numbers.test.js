@@ -1,7 +1,7 @@
 // Numbers in each interface language: one decimal mark and the language's own grouping, Russian as it always was.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { localNumber, percent } from "../../../web/ui/format.js";
+import { localNumber, percent, UNIT_GAP } from "../../../web/ui/format.js";
 
 /** Runs `use` with the page's interface language set to `lang`. */
 function inLanguage(lang, use) {
@@ -41,26 +41,18 @@ test("a number is written with the decimal mark and the grouping of its language
 });
 
 test("a percentage keeps the Russian form in Russian and takes the language's form elsewhere", () => {
-  assert.equal(
-    inLanguage("ru", () => percent(127066.4, 0)),
-    "127066 %",
-  );
-  assert.equal(
-    inLanguage("ru", () => percent(0.1, 1)),
-    "0.1 %",
-  );
-  assert.equal(
-    inLanguage("en", () => percent(127066.4, 0)),
-    "127,066 %",
-  );
-  assert.equal(
-    inLanguage("en", () => percent(-0.04, 1)),
-    "0.0 %",
-  );
-  assert.equal(
-    inLanguage("zh", () => percent(1234.56, 2)),
-    "1,234.56 %",
-  );
+  const cases = [
+    ["ru", 127066.4, 0, "127066"],
+    ["ru", 0.1, 1, "0.1"],
+    ["en", 127066.4, 0, "127,066"],
+    ["en", -0.04, 1, "0.0"],
+    ["zh", 1234.56, 2, "1,234.56"],
+  ];
+  for (const [lang, x, digits, shown] of cases)
+    assert.equal(
+      inLanguage(lang, () => percent(x, digits)),
+      `${shown}${UNIT_GAP}%`,
+    );
 });
 
 test("the costs chip writes the fee as the interface language does", async () => {
