@@ -25,12 +25,17 @@ export const unbroken = (text) => text.replace(/(\d) (?=%)/g, `$1${UNIT_GAP}`);
 
 /** How each interface language writes a number: its decimal mark and how it groups the digits of a large one. */
 const LOCALES = { ru: "ru-RU", en: "en-US", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
+/**
+ * Spanish and Portuguese pages write the decimal point, as every other number of the interface and of the layer's
+ * sentences does there, so their thousands are set apart by a narrow blank, as their norms allow, never by a point.
+ */
+const POINT_MARKS = { es: true, pt: true };
 /** @type {Map<string, Intl.NumberFormat>} */
 const numberForms = new Map();
 
 /**
  * A number with exactly `digits` decimals, written as the language writes it: 0,1 and 127 066 in Russian, 0.1 and
- * 127,066 in English. A value that rounds to zero loses its sign.
+ * 127,066 in English, 0.1 and 127 066 in Spanish. A value that rounds to zero loses its sign.
  * @type {(x: Figure, digits: number, lang?: string) => string}
  */
 export function localNumber(x, digits, lang = language()) {
@@ -43,7 +48,14 @@ export function localNumber(x, digits, lang = language()) {
     );
   }
   const form = /** @type {Intl.NumberFormat} */ (numberForms.get(key));
-  return orDash((v) => form.format(v).replace(/^-(?=[^1-9]+$)/, ""))(x);
+  const written = Object.hasOwn(POINT_MARKS, lang)
+    ? (v) =>
+        form
+          .formatToParts(v)
+          .map(({ type, value }) => (type === "decimal" ? "." : type === "group" ? "\u202f" : value))
+          .join("")
+    : (v) => form.format(v);
+  return orDash((v) => written(v).replace(/^-(?=[^1-9]+$)/, ""))(x);
 }
 
 /**

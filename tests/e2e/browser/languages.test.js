@@ -43,7 +43,7 @@ const overflowing = (page) =>
       ),
   );
 
-/** Languages whose decimal mark is the point. */
+/** Languages whose every text writes the decimal point. */
 const POINT_LANGUAGES = new Set(["en", "zh"]);
 /** Numbers on screen written with a decimal comma ("0,1"), which is not a group of thousands ("127,066"). */
 const decimalCommas = (page, selector) =>

@@ -25,10 +25,11 @@ test("a number is written with the decimal mark and the grouping of its language
     ["en", 1234.5, 1, "1,234.5"],
     ["zh", 127066.4, 0, "127,066"],
     ["zh", 0.075, 3, "0.075"],
-    ["es", 0.1, 1, "0,1"],
-    ["es", 127066.4, 0, "127.066"],
-    ["pt", 0.1, 1, "0,1"],
-    ["pt", 127066.4, 0, "127.066"],
+    ["es", 0.1, 1, "0.1"],
+    ["es", 1234.5, 1, "1234.5"],
+    ["es", 127066.4, 0, "127\u202f066"],
+    ["pt", 0.1, 1, "0.1"],
+    ["pt", 127066.4, 0, "127\u202f066"],
     ["en", -0.001, 2, "0.00"],
     ["en", -2.5, 1, "-2.5"],
     ["en", null, 1, "—"],
@@ -62,5 +63,5 @@ test("the costs chip writes the fee as the interface language does", async () =>
   assert.equal(costs("ru", 0.1), "Bybit · 0,1 %");
   assert.equal(costs("en", 0.1), "Bybit · 0.1 %");
   assert.equal(costs("zh", 0.075), "Bybit · 0.075 %");
-  assert.equal(costs("es", 0.1), "Bybit · 0,1 %");
+  assert.equal(costs("es", 0.1), "Bybit · 0.1 %");
 });
