@@ -31,19 +31,48 @@ Task<HttpResponse> fetchInTurn(Host& host, std::string url, int timeoutMs) {
   co_return co_await host.netFetch(std::move(url), timeoutMs);
 }
 
-Json bodyOf(const HttpResponse& response) {
-  if (!response.ok()) fail("Биржа вернула HTTP {0}", response.status);
-  auto body = parseJson(response.body);
-  if (!body) fail("Биржа вернула ответ, который не удалось прочитать");
-  return std::move(*body);
-}
-
 /// The exchange's own words follow in its language, since nothing else says why it refused.
 [[noreturn]] void refuse(Exchange exchange, const Json& message, std::string_view subject) {
   const std::string_view name = EXCHANGE_NAMES[static_cast<size_t>(exchange)];
   if (!truthy(message)) fail("Биржа {0} прислала неожиданный ответ", name);
   if (subject.empty()) fail("Биржа {0} отклонила запрос: {1}", name, toText(message));
   fail("Биржа {0} отклонила запрос по {1}: {2}", name, subject, toText(message));
+}
+
+bool isBinance(std::string_view server) {
+  namespace hosts = config::exchangeHosts;
+  return server == hosts::binanceSpot || server == hosts::binanceUsdFutures || server == hosts::binanceCoinFutures;
+}
+
+/// The value of one parameter of the address's query, or nothing.
+std::string_view queryValue(std::string_view url, std::string_view name) {
+  const size_t query = url.find('?');
+  if (query == std::string_view::npos) return {};
+  for (const std::string_view pair : split(url.substr(query + 1), '&')) {
+    if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
+      return pair.substr(name.size() + 1);
+  }
+  return {};
+}
+
+/// Binance refuses with a client error and {code, msg} (an unknown symbol is 400 with -1121), where the other exchanges
+/// answer 200 with their own code: its words say more than the status does, and the pair is the query's.
+void refuseAsBinance(const HttpResponse& response, std::string_view url) {
+  if (response.status < 400 || response.status > 499 || !isBinance(serverOf(url))) return;
+  const auto body = parseJson(response.body);
+  if (!body || !body->is_object() || !member(*body, "code").is_number()) return;
+  const Json& message = member(*body, "msg");
+  if (message.is_string() && truthy(message)) refuse(Exchange::binance, message, queryValue(url, "symbol"));
+}
+
+Json bodyOf(const HttpResponse& response, std::string_view url) {
+  if (!response.ok()) {
+    refuseAsBinance(response, url);
+    fail("Биржа вернула HTTP {0}", response.status);
+  }
+  auto body = parseJson(response.body);
+  if (!body) fail("Биржа вернула ответ, который не удалось прочитать");
+  return std::move(*body);
 }
 
 bool isBusyStatus(int status) { return status == 429 || status >= 500; }
@@ -97,17 +126,17 @@ Task<Json> getJson(Host& host, std::string url) {
       response.reset();  // no answer counts as busy; only the last attempt's failure is reported
     }
     if (response && !isBusyStatus(response->status)) {
-      Json body = bodyOf(*response);
+      Json body = bodyOf(*response, url);
       if (!isBusyBody(body)) co_return body;
     }
     co_await host.sleep(kRetryStepMs * attempt);
   }
-  co_return bodyOf(co_await fetchInTurn(host, url, kAttemptTimeoutMs));
+  co_return bodyOf(co_await fetchInTurn(host, url, kAttemptTimeoutMs), url);
 }
 
 Task<Json> getJsonOnce(Host& host, std::string url) {
   if (blockedInBrowser(host, url)) fail(BROWSER_BLOCKED);
-  co_return bodyOf(co_await fetchInTurn(host, std::move(url), kSingleTimeoutMs));
+  co_return bodyOf(co_await fetchInTurn(host, url, kSingleTimeoutMs), url);
 }
 
 const Json& bybitResult(const Json& answer, std::string_view subject) {

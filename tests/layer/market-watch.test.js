@@ -91,3 +91,26 @@ test("the coin tables answer every asked coin once, a failing one with its messa
   const state = await layer.api("api/state", { symbols });
   assert.deepEqual([state.rows[0].price, state.rows[2].error], [rows[0].price, "Только пары к USDT"]);
 });
+
+test("an exchange that refuses a coin is named with the coin and its own words; a bare status stays a status", async (t) => {
+  const layer = await layerFor(t);
+  const refusal = async (exchange) => (await layer.api("api/coins", { exchange, symbols: ["NOPEUSDT"] })).rows[0].error;
+  assert.deepEqual(await Promise.all(["bybit", "binance", "okx"].map(refusal)), [
+    "Биржа Bybit отклонила запрос по NOPEUSDT: Not supported symbols",
+    "Биржа Binance отклонила запрос по NOPEUSDT: Invalid symbol.",
+    "Биржа OKX отклонила запрос по NOPE-USDT: Instrument ID does not exist",
+  ]);
+
+  const answers = [
+    [{ status: 400, body: "<html>Bad Request</html>" }, "Биржа вернула HTTP 400"],
+    [{ status: 403, json: { code: 0, msg: "" } }, "Биржа вернула HTTP 403"],
+    [
+      { status: 418, json: { code: -1003, msg: "Way too much request weight used." } },
+      "Биржа Binance отклонила запрос по NOPEUSDT: Way too much request weight used.",
+    ],
+  ];
+  for (const [answer, error] of answers) {
+    layer.standIn.intercept = ({ url }) => url.hostname.includes("binance") && answer;
+    assert.equal(await refusal("binance"), error);
+  }
+});

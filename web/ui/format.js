@@ -1,18 +1,16 @@
 // Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
 
+import { DASH, date, orDash } from "../lib/forms.js";
 import { language } from "./translate.js";
 
-/** @typedef {number | null | undefined} Figure */
+/** @typedef {import("../lib/forms.js").Figure} Figure */
 
-export const DASH = "—";
+export { DASH, date, orDash };
 
 export const EXN = { bybit: "Bybit", binance: "Binance", okx: "OKX" };
 
 /** @param {string} key */
 export const exchangeName = (key) => (Object.hasOwn(EXN, key) ? EXN[key] : (key ?? DASH));
-
-/** @type {(show: (x: number) => string) => (x: Figure) => string} */
-export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite(x) ? show(x) : DASH);
 
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
@@ -92,9 +90,6 @@ export const money = (x, currency) => orDash((v) => (currency === "BTC" ? `₿${
 
 /** An ISO time as YYYY-MM-DD HH:MM. @param {unknown} iso */
 export const isoMinute = (iso) => (typeof iso === "string" && iso ? iso.slice(0, 16).replace("T", " ") : DASH);
-
-/** The UTC date of unix seconds. */
-export const date = orDash((t) => new Date(t * 1000).toISOString().slice(0, 10));
 
 /** The UTC date and time of unix seconds, to the minute. */
 export const dt = orDash((t) => isoMinute(new Date(t * 1000).toISOString()));

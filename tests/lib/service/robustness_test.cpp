@@ -1,6 +1,8 @@
 // The answers of the analysis, the scan and the replay, and what each of them records.
 #include <gmock/gmock.h>
 
+#include "engine/strategies.h"
+#include "market/data.h"
 #include "records/oosviews.h"
 #include "service/service.h"
 #include "support/dates.h"
@@ -105,7 +107,10 @@ TEST_F(Robustness, WhatIsRefusedOrDoesNotApplyRecordsNothing) {
 }
 
 TEST_F(Robustness, AScanIsPlannedWithoutCandles) {
-  EXPECT_EQ(post("api/scan/plan")["combos"], 912);
+  // By default, every idea on every coin to USDT and every candle size of the ideas.
+  const auto onUsdt =
+      std::count_if(allIdeas().begin(), allIdeas().end(), [](const Idea& idea) { return !idea.needsBtcPair; });
+  EXPECT_EQ(post("api/scan/plan")["combos"], static_cast<size_t>(onUsdt) * SYMBOLS.size() * std::size(IDEA_TFS));
   const Json plan = post(
       "api/scan/plan",
       R"({"ideas":["donchian","alt_btc_sma","magic"],"symbols":["solusdt","SOLBTC"],"tfs":["1m","4h","1D","1h"]})");

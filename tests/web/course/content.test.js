@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import test from "node:test";
+import { LANGUAGES } from "../../../scripts/i18n/lines.js";
 import { FIGURES } from "../../../web/course/figures.js";
 import { COURSE_TERMS } from "../../../web/course/glossary.js";
 import { BLOCK_TYPES, MODULES } from "../../../web/course/index.js";
@@ -33,10 +34,11 @@ const markupOf = ({ text, caption, q, options = [], explain, steps = [] }) =>
   [text, caption, q, ...options, explain, ...steps.map((step) => step.caption)].filter((field) => field !== undefined);
 
 /** The program's own sources as [path, text]; translations repeat the Russian keys and are checked when built. */
+const TRANSLATIONS = new RegExp(`^web/(i18n|course/(${LANGUAGES.join("|")}))/`);
 const programSources = () =>
   ["web/", "lib/"]
     .flatMap((folder) => readdirSync(new URL(folder, ROOT), { recursive: true }).map((name) => folder + name))
-    .filter((path) => /\.(js|json|html|cpp|h)$/.test(path) && !/^web\/(i18n|course\/(en|es|pt|zh))\//.test(path))
+    .filter((path) => /\.(js|json|html|cpp|h)$/.test(path) && !TRANSLATIONS.test(path))
     .map((path) => [path, readFileSync(new URL(path, ROOT), "utf8")]);
 
 test("modules and lessons are numbered in order, and every lesson has a quiz", () => {

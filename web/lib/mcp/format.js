@@ -1,7 +1,6 @@
 // The calculation layer's answers as the plain texts that an assistant reads.
 import { ADDRESSES } from "../../config.js";
-import { date as dateOf, orDash } from "../../ui/format.js";
-import { stripTerms } from "../../ui/markup.js";
+import { date as dateOf, orDash, stripTerms } from "../forms.js";
 
 /** @typedef {(text: string) => string} Translate */
 
@@ -13,7 +12,7 @@ export const stripMarkup = (text) => stripTerms(String(text ?? ""));
 
 /**
  * Every number of an answer text: the minus sign where it is below zero, never the hyphen, and "—" where it is missing.
- * @type {(x: import("../../ui/format.js").Figure, digits?: number) => string}
+ * @type {(x: import("../forms.js").Figure, digits?: number) => string}
  */
 export const num = (x, digits = 2) => orDash((v) => `${v < 0 ? MINUS : ""}${Math.abs(v).toFixed(digits)}`)(x);
 

@@ -1,7 +1,7 @@
 // The analysis's three random experiments: random entries, reordered trades and resampled trades.
 
 import { button, h, list, table } from "../dom.js";
-import { DASH, pct, pct0 } from "../format.js";
+import { DASH, fixed, joined, pct, pct0 } from "../format.js";
 import { sentences, stripTerms, tn } from "../markup.js";
 import { openLesson } from "../navigation.js";
 import { T } from "../translate.js";
@@ -12,19 +12,23 @@ export const markPosition = ({ markBin, counts }) =>
   Math.max(15, Math.min(85, ((markBin + 0.5) / counts.length) * 100));
 
 /**
- * The height of a bin, in percent of the tallest: on the logarithm of the count, so that a bin of one run still shows
- * beside one of a thousand. An empty bin has none.
+ * The height of a bin, in percent of the tallest. The bins are equal steps of the final capital, so the counts rise
+ * and fall as a hump and plain heights show its shape; a bin that holds any run keeps a sliver, and its count stands
+ * above it.
  */
-export const binHeight = (count, tallest) =>
-  count > 0 ? (Math.log1p(count) / Math.log1p(Math.max(1, tallest))) * 100 : 0;
+export const binHeight = (count, tallest) => (count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0);
+
+/** How many times the final capital grows from one bin's start to the next, when the bins have a width. */
+export function capitalStep(edges) {
+  const step = (1 + edges[edges.length - 1]) / (1 + edges[edges.length - 2]);
+  return Number.isFinite(step) && step > 1 ? step : null;
+}
 
 function histogramOf({ histogram, text }) {
-  const { counts, lo, hi, markBin } = histogram;
+  const { counts, edges, markBin } = histogram;
   const tallest = Math.max(1, ...counts);
-  const width = (hi - lo) / counts.length;
   const bars = counts.map((count, bin) => {
-    const from = lo + bin * width;
-    const range = `${pct0(from)} … ${pct0(from + width)}: ${count}`;
+    const range = `${pct0(edges[bin])} … ${pct0(edges[bin + 1])}: ${count}`;
     const own = bin === markBin;
     return h(
       "div",
@@ -36,12 +40,25 @@ function histogramOf({ histogram, text }) {
       count > 0 && h("span", { class: "mccount" }, String(count)),
     );
   });
+  const lo = edges[0];
+  const hi = edges[edges.length - 1];
+  const step = capitalStep(edges);
   const mark = h("span", { class: "mcmark", style: `left: ${markPosition(histogram)}%` }, "▲ итог идеи");
   return [
     h("div", { class: "mchist", role: "img", "aria-label": stripTerms(T(text)) }, bars),
     h("div", { class: "mcaxis" }, h("span", null, pct0(lo)), mark, h("span", null, pct0(hi))),
+    h(
+      "p",
+      { class: "mcscale" },
+      "Ось логарифмическая по итоговому капиталу: каждый шаг — рост в одно и то же число раз",
+    ),
     prose(
-      `По горизонтали — итог случайного варианта, ${counts.length} равных столбиков по ${pct0(width)} от ${pct0(lo)} до ${pct0(hi)}. По вертикали — число вариантов в столбике (подписано над ним) на логарифмической шкале, чтобы были видны и редкие итоги.`,
+      joined(
+        " ",
+        `По горизонтали — итог случайного варианта, ${counts.length} столбиков от ${pct0(lo)} до ${pct0(hi)}.`,
+        step && `Итоговый капитал у каждого следующего столбика в ${fixed(step, 2)} раза больше, чем у предыдущего.`,
+        "По вертикали — число вариантов в столбике (подписано над ним).",
+      ),
       "help mcnote",
     ),
   ];
