@@ -55,6 +55,38 @@ test("a text is translated by the first rule that fits it", () => {
   assert.deepEqual([...missing], []);
 });
 
+test("a text in a sense takes that sense's translation, and the plain one where it has none", () => {
+  const { tr, known, missing } = globalThis.QuarvelI18n.make({
+    нет: "none",
+    "нет|answer": "no",
+    да: "yes",
+    "Сжатие полос:": "Band squeeze:",
+    "Ликвидация {0}": "Liquidation {0}",
+  });
+  const cases = [
+    [["нет"], "none"],
+    [["нет|answer"], "no"],
+    [["нет", "answer"], "no"],
+    [[" нет ", "answer"], " no "],
+    [["да|answer"], "yes"],
+    [["Сжатие полос: нет", "answer"], "Band squeeze: no"],
+    [["Ликвидация нет", "answer"], "Liquidation no"],
+    [["Ликвидация нет"], "Liquidation none"],
+    [["нет|tray"], "none"],
+  ];
+  for (const [[text, sense], expected] of cases) assert.equal(tr(text, sense), expected, `${text} in ${sense}`);
+  assert.equal(known("нет|answer"), "no");
+  assert.equal(tr("выход|tray"), "выход");
+  assert.deepEqual([...missing], ["выход"]);
+});
+
+test("Russian shows a text in a sense as it stands, before and after its table has loaded", () => {
+  assert.equal(globalThis.QuarvelI18n.tr("нет|answer"), "нет");
+  const { tr } = globalThis.QuarvelI18n.makeRussian({ "{0} свечей": { one: "{0} свеча", other: "{0} свечей" } });
+  assert.equal(tr("нет|answer"), "нет");
+  assert.equal(tr("1 свечей|count"), "1 свеча");
+});
+
 test("a count chooses the form of its translation by the language's own rules", () => {
   const forms = {
     "{0} год": { one: "{0} year", other: "{0} years" },

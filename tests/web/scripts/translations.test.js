@@ -17,6 +17,9 @@ const sample = (list) => `${list.length}: ${list.slice(0, 5).join(" | ")}`;
 const formsOf = (value) =>
   typeof value === "string" ? [value] : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : [v]));
 
+/** "нет|answer": a text in one of its senses. */
+const SENSE = /\|[a-z]+$/;
+
 const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().join("|");
 
 /** A count in a Russian text followed by the word it counts, perhaps with an adjective between. */
@@ -58,6 +61,18 @@ for (const lang of LANGUAGES) {
     const dict = dictionary(lang);
     assert.equal(sample([...keys.keys()].filter((key) => !Object.hasOwn(dict, key))), sample([]), "untranslated");
     assert.equal(sample(Object.keys(dict).filter((key) => !keys.has(key))), sample([]), "used nowhere");
+  });
+
+  test(`${lang}: a text used in more than one sense reads differently in each`, () => {
+    const dict = dictionary(lang);
+    const faults = [...keys.keys()]
+      .filter((key) => SENSE.test(key))
+      .flatMap((key) => {
+        const plain = key.replace(SENSE, "");
+        if (!keys.has(plain)) return [`${key}: the plain text is used nowhere`];
+        return dict[key] === dict[plain] ? [`${key} and ${plain} → ${dict[plain]}`] : [];
+      });
+    assert.equal(sample(faults), sample([]));
   });
 
   test(`${lang}: translations keep their values and glossary links`, () => {
