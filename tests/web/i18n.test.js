@@ -140,11 +140,31 @@ test("Russian texts that carry a count take the form that the count asks for, an
     ],
     ["Скан: 22 комбинаций (1 идей × свечи 1h)", "Скан: 22 комбинации (1 идея × свечи 1h)"],
     ["Скан: 5 комбинаций (2 идей × свечи 1h)", "Скан: 5 комбинаций (2 идеи × свечи 1h)"],
+    [
+      "По горизонтали — итог случайного варианта, 21 столбиков от −99 % до 5 %.",
+      "По горизонтали — итог случайного варианта, 21 столбик от −99 % до 5 %.",
+    ],
     ["Продать через N свечей после входа.", "Продать через N свечей после входа."],
     ["Удалить сессию?", "Удалить сессию?"],
   ];
   for (const [text, expected] of cases) assert.equal(tr(text), expected);
   assert.equal(missing.size, 0);
+});
+
+test("the translations of a count read right for one and for many", async () => {
+  const { readFile } = await import("node:fs/promises");
+  const dictionary = async (lang) =>
+    JSON.parse(await readFile(new URL(`../../web/i18n/${lang}.json`, import.meta.url), "utf8"));
+  const cases = [
+    ["en", "Скан: 1 комбинаций (1 идей × свечи 1h)", "Scan: 1 combination (1 idea × candles 1h)"],
+    ["en", "Скан: 6 комбинаций (3 идей × свечи 1h, 4h)", "Scan: 6 combinations (3 ideas × candles 1h, 4h)"],
+    ["es", "Скан: 2 комбинаций (1 идей × свечи 1h, 4h)", "Escaneo: 2 combinaciones (1 idea × velas 1h, 4h)"],
+    ["en", "Покупка раз в 1 дней, 12 покупок на весь капитал", "Buy every 1 day, 12 purchases for the whole capital"],
+    ["pt", "Покупка раз в 7 дней, 1 покупок на весь капитал", "Compra a cada 7 dias, 1 compra para todo o capital"],
+  ];
+  for (const [lang, text, expected] of cases) {
+    assert.equal(globalThis.QuarvelI18n.make(await dictionary(lang), lang).tr(text), expected);
+  }
 });
 
 test("a text with any unknown piece stays Russian as a whole and is noted", () => {

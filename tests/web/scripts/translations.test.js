@@ -13,9 +13,11 @@ const keys = collectKeys();
 const dictionary = (lang) => JSON.parse(readFileSync(join(ROOT, "web/i18n", `${lang}.json`), "utf8"));
 const sample = (list) => `${list.length}: ${list.slice(0, 5).join(" | ")}`;
 
-/** The texts a value can become: itself, or each of its counted forms. */
+/** The texts a value can become: itself, or each of its counted forms, which may be chosen by another count. */
 const formsOf = (value) =>
-  typeof value === "string" ? [value] : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : [v]));
+  typeof value === "string"
+    ? [value]
+    : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : typeof v === "object" ? formsOf(v) : [v]));
 
 /** "нет|answer": a text in one of its senses. */
 const SENSE = /\|[a-z]+$/;
@@ -26,7 +28,7 @@ const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().
 const NOUN =
   "свеч(?:а|и|ей|ах|е|у|\\.)?|попыт(?:ка|ки|ок|ках|ке|ку)|монет(?:а|ы|е|ах|у)?|лет|года?|дн(?:ей|я|ь|\\.)|день|" +
   "уровн(?:ей|я|ь)|уровень|выплат[аыу]?|сесси[йия]|окон|окна|вариант(?:ов|а)?|строк[иа]?|старт(?:ов|а)?|" +
-  "сдел(?:ок|ки|ка)|месяц(?:ев|а)?|комбинаци[йия]|покуп(?:ок|ки|ка)|иде[йяи]|случа(?:ев|я|й)|раза?";
+  "сдел(?:ок|ки|ка)|месяц(?:ев|а)?|столбик(?:ов|а)?|комбинаци[йия]|покуп(?:ок|ки|ка)|иде[йяи]|случа(?:ев|я|й)|раза?";
 const COUNTED = new RegExp(`\\{\\d\\} (?:[а-яё]+(?:ых|их|ой|ей|ая|яя|ие|ые|ую) )?(?:${NOUN})(?![а-яё])`, "g");
 
 test("ru: every text that counts something has its forms by the count, unless the code chooses them", () => {
@@ -79,7 +81,7 @@ for (const lang of LANGUAGES) {
     const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) => {
       const forms = formsOf(value);
       if (!forms.length || !forms.every((form) => typeof form === "string" && form)) return [`${key}: no text`];
-      if (typeof value === "object" && typeof value.other !== "string") return [`${key}: no "other" form`];
+      if (typeof value === "object" && value.other === undefined) return [`${key}: no "other" form`];
       return forms
         .filter((form) => placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key))
         .map((form) => `${key} → ${form}`);
