@@ -89,6 +89,18 @@ for (const lang of LANGUAGES) {
     assert.equal(sample(faults), sample([]));
   });
 
+  test(`${lang}: numbers in translations write the decimal point, and set thousands apart as the page does`, () => {
+    // English and Chinese group thousands with a comma, Spanish and Portuguese with a blank, never with a point.
+    const wrong =
+      lang === "en" || lang === "zh" ? /\d,(?!\d{3}(?!\d))\d/ : /\d,\d|(?<![\d.])[1-9]\d{0,2}\.\d{3}(?![\d.])/;
+    const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) =>
+      formsOf(value)
+        .filter((form) => wrong.test(form))
+        .map((form) => `${key} → ${form.match(new RegExp(`.{0,12}${wrong.source}.{0,6}`))?.[0]}`),
+    );
+    assert.equal(sample(faults), sample([]));
+  });
+
   test(`${lang}: every course overlay is current`, async () => {
     const stale = [];
     for (const [name, { src }] of await loadDocuments(ROOT)) {
