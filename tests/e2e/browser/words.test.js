@@ -93,7 +93,7 @@ test("downloading every video while the media site is out of reach says so, and 
   await page.context().close();
 });
 
-test("a word that the page uses in two senses reads in the sense of its place, and Russian as it stands", async () => {
+test("a word used in two senses reads in the sense of its place, no two columns share a heading, and Russian stands as it is", async () => {
   const cases = [
     ["ru", { answers: /эталон «[^»]+»: (да|нет) \(.* Выше планки: (да|нет) \(/, beat: /^(да|нет)$/, exit: "Выход" }],
     ["en", { answers: /benchmark: (yes|no) \(.* Above the bar: (yes|no) \(/, beat: /^(yes|no)$/, exit: "Exit" }],
@@ -113,6 +113,8 @@ test("a word that the page uses in two senses reads in the sense of its place, a
     assert.ok(starts.last.length > 0);
     for (const answer of starts.last) assert.match(answer, expected.beat);
     assert.equal(tables[0].head[2], expected.exit);
+    const twice = tables.filter(({ head }) => new Set(head).size < head.length).map(({ head }) => head.join(" | "));
+    assert.deepEqual(twice, [], "two columns of one table under one heading");
     await page.context().close();
   }
 });
