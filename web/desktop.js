@@ -108,7 +108,7 @@ async function translateShell(tr, call) {
     open: tr("Открыть"),
     paper: tr("Пересчитать бумажные сессии"),
     remote: tr("Удалённое подключение: вкл/выкл"),
-    quit: tr("Выход"),
+    quit: tr("Выход|tray"),
   }).catch(ignore);
 }
 

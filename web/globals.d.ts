@@ -4,8 +4,9 @@
 interface QuarvelI18n {
   LANGS: Record<string, string>;
   lang: string;
-  tr: (text: string) => string;
-  known: (text: string) => string;
+  /** `sense` is the one that the text is used in, when the text does not name it after a bar ("нет|answer"). */
+  tr: (text: string, sense?: string) => string;
+  known: (text: string, sense?: string) => string;
   missing: Set<string>;
   set: (code: string) => void;
   ready: Promise<void>;

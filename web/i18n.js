@@ -17,6 +17,18 @@
   const PREFIX = /^(?:[^\p{L}\p{N}«(]+|учебная )/u;
   const SEPARATORS = [": ", " · ", " — ", "; ", ", ", ". "];
   const EDGE = /[\s,.;:!?()«»"—–\-/·%]/;
+  /**
+   * A word that the page uses in more than one sense names the sense after a bar: "нет|answer" is the "no" of a yes
+   * or no, where "нет" alone says that something is absent. The sense is never shown; without a translation of its
+   * own, the text takes the plain one.
+   */
+  const SENSE = /\|([a-z]+)$/;
+  /** @type {(text: string) => [string, string]} */
+  const senseOf = (text) => {
+    const found = SENSE.exec(text);
+    return found ? [text.slice(0, found.index), found[1]] : [text, ""];
+  };
+  const withoutSense = (text) => (typeof text === "string" ? senseOf(text)[0] : text);
 
   /** Adjacent placeholders share one group: where one value ends and the next begins is found by splitting. */
   function compilePattern(key, out) {
@@ -28,14 +40,33 @@
 
   /**
    * A count chooses among the forms of a translation whose value is {one, other, ...}, by the plural rules of the
-   * language: {count} names the value that is counted, {0} when it is absent. Russian picks its own form by its key.
+   * language: {count} names the value that is counted, {0} when it is absent. A form may itself be such a choice, by
+   * another count, for a text that counts two things.
    */
-  const isPlural = (value) => value !== null && typeof value === "object" && typeof value.other === "string";
+  const isPlural = (value) =>
+    value !== null && typeof value === "object" && (typeof value.other === "string" || isPlural(value.other));
 
-  function formFor(forms, values, rules) {
-    const count = Number.parseFloat(String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0]/g, ""));
-    const form = Number.isFinite(count) ? forms[rules.select(Math.abs(count))] : undefined;
-    return typeof form === "string" ? form : forms.other;
+  /** A count as it is written: "8.2" has a fraction digit, which the rules hear ("8.2 года", "1.0 years"). */
+  const COUNT = /^[-−]?(\d+)(?:[.,](\d+))?$/;
+
+  const RULES = new Map();
+  const rulesOf = (lang, fractionDigits) => {
+    const key = `${lang} ${fractionDigits}`;
+    if (!RULES.has(key)) RULES.set(key, new Intl.PluralRules(lang, { minimumFractionDigits: fractionDigits }));
+    return RULES.get(key);
+  };
+  const GROUPED = /^\d{1,3}(?:,\d{3})+$/;
+
+  function formFor(forms, values, lang) {
+    const text = String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0\u202f]/g, "");
+    const written = COUNT.exec(GROUPED.test(text) ? text.replaceAll(",", "") : text);
+    const fraction = written?.[2] ?? "";
+    const count = written ? Number(`${written[1]}.${fraction || 0}`) : Math.abs(Number.parseFloat(text));
+    if (!Number.isFinite(count))
+      return typeof forms.other === "string" ? forms.other : formFor(forms.other, values, lang);
+    const chosen = forms[rulesOf(lang, fraction.length).select(count)];
+    const form = typeof chosen === "string" || isPlural(chosen) ? chosen : forms.other;
+    return typeof form === "string" ? form : formFor(form, values, lang);
   }
 
   /** Sorts a dictionary into exact keys and patterns, the most specific pattern first. */
@@ -60,127 +91,187 @@
   /** The lookup over one dictionary, in the language whose plural rules its counted forms follow. */
   function make(dict, lang = "en") {
     const { exact, pats } = compile(dict);
-    const rules = new Intl.PluralRules(lang);
-    const memo = new Map();
     const missing = new Set();
+    /** One lookup per sense: a text in a sense takes each known piece in that sense first. */
+    const lookups = new Map();
+    const lookupIn = (sense) => {
+      if (!lookups.has(sense)) lookups.set(sense, lookup(sense));
+      return lookups.get(sense);
+    };
 
-    function find(text) {
-      if (!isRussian(text)) return text;
-      if (!memo.has(text)) {
-        memo.set(text, null); // a pattern that is all placeholders must not ask for its own text for ever
-        memo.set(text, text === text.trim() ? findCore(text) : keepingBlanks(text, find));
-      }
-      return memo.get(text);
-    }
+    function lookup(sense) {
+      const memo = new Map();
+      const exactOf = (key) => (sense ? (exact.get(`${key}|${sense}`) ?? exact.get(key)) : exact.get(key));
 
-    const findCore = (core) =>
-      exact.get(core) ?? byPattern(core) ?? raised(core) ?? afterPrefix(core) ?? glued(core) ?? covered(core);
-
-    /** Cuts a text into `count` pieces that all translate, the shortest first piece first. */
-    function split(text, count) {
-      if (count === 1) return find(text) === null ? null : [find(text)];
-      for (let cut = 0; cut <= text.length; cut++) {
-        const head = find(text.slice(0, cut));
-        const rest = head === null ? null : split(text.slice(cut), count - 1);
-        if (rest) return [head, ...rest];
-      }
-      return null;
-    }
-
-    function byPattern(core) {
-      for (const { re, runs, out } of pats) {
-        const groups = re.exec(core)?.slice(1);
-        const pieces = groups?.map((group, i) => split(group, runs[i].length));
-        if (!pieces?.every(Boolean)) continue;
-        const values = new Map(runs.flatMap((run, i) => run.map((number, k) => [number, pieces[i][k]])));
-        const text = isPlural(out) ? formFor(out, values, rules) : out;
-        return text.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
-      }
-      return null;
-    }
-
-    /** A key that stands at the start of a sentence or label, and so got a capital letter. */
-    function raised(core) {
-      const value = exact.get(core[0].toLowerCase() + core.slice(1));
-      return value === undefined ? null : value.charAt(0).toUpperCase() + value.slice(1);
-    }
-
-    function joinFound(left, separator, right) {
-      return find(right) === null || find(left) === null ? null : find(left) + separator + find(right);
-    }
-
-    /** A verdict mark or another sign before a known text. */
-    function afterPrefix(core) {
-      const prefix = PREFIX.exec(core)?.[0];
-      return prefix ? joinFound(prefix.trim(), prefix.trim() ? " " : "", core.slice(prefix.length)) : null;
-    }
-
-    /** Known texts joined by punctuation. A full stop belongs to the key before it, and a colon may. */
-    function glued(core) {
-      for (const separator of SEPARATORS) {
-        const at = core.indexOf(separator);
-        if (at <= 0) continue;
-        const [left, right] = [core.slice(0, at), core.slice(at + separator.length)];
-        const withMark = separator === ". " || separator === ": " ? joinFound(left + separator[0], " ", right) : null;
-        const found = withMark ?? (separator === ". " ? null : joinFound(left, separator, right));
-        if (found !== null) return found;
-      }
-      return null;
-    }
-
-    /** The last resort: covers the text with known phrases and characters that need no translation. */
-    function covered(core) {
-      const isPlain = (i) => !CYRILLIC.test(core[i]);
-      const mayStart = (i) => i === 0 || EDGE.test(core[i - 1]) || isPlain(i);
-      const mayEnd = (j) => j === core.length || EDGE.test(core[j]) || isPlain(j - 1);
-      /** At each position, the translation of the rest of the text. */
-      const rest = [...Array(core.length).fill(null), ""];
-      for (let i = core.length - 1; i >= 0; i--) {
-        if (!mayStart(i)) continue;
-        for (let j = core.length; j > i && rest[i] === null; j--) {
-          if (rest[j] === null || !mayEnd(j)) continue;
-          const phrase = exact.get(core.slice(i, j)) ?? raised(core.slice(i, j));
-          if (phrase !== null) rest[i] = phrase + rest[j];
+      function find(text) {
+        if (!isRussian(text)) return text;
+        if (!memo.has(text)) {
+          memo.set(text, null); // a pattern that is all placeholders must not ask for its own text for ever
+          memo.set(text, text === text.trim() ? findCore(text) : keepingBlanks(text, find));
         }
-        if (rest[i] === null && isPlain(i) && rest[i + 1] !== null) rest[i] = core[i] + rest[i + 1];
+        return memo.get(text);
       }
-      return rest[0];
+
+      const findCore = (core) =>
+        exactOf(core) ?? byPattern(core) ?? raised(core) ?? afterPrefix(core) ?? glued(core) ?? covered(core);
+
+      /** Cuts a text into `count` pieces that all translate, the shortest first piece first. */
+      function split(text, count) {
+        if (count === 1) return find(text) === null ? null : [find(text)];
+        for (let cut = 0; cut <= text.length; cut++) {
+          const head = find(text.slice(0, cut));
+          const rest = head === null ? null : split(text.slice(cut), count - 1);
+          if (rest) return [head, ...rest];
+        }
+        return null;
+      }
+
+      function byPattern(core) {
+        for (const { re, runs, out } of pats) {
+          const groups = re.exec(core)?.slice(1);
+          const pieces = groups?.map((group, i) => split(group, runs[i].length));
+          if (!pieces?.every(Boolean)) continue;
+          const values = new Map(runs.flatMap((run, i) => run.map((number, k) => [number, pieces[i][k]])));
+          const text = isPlural(out) ? formFor(out, values, lang) : out;
+          return text.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
+        }
+        return null;
+      }
+
+      /** A key that stands at the start of a sentence or label, and so got a capital letter. */
+      function raised(core) {
+        const value = exactOf(core[0].toLowerCase() + core.slice(1));
+        return value === undefined ? null : value.charAt(0).toUpperCase() + value.slice(1);
+      }
+
+      function joinFound(left, separator, right) {
+        return find(right) === null || find(left) === null ? null : find(left) + separator + find(right);
+      }
+
+      /** A verdict mark or another sign before a known text. */
+      function afterPrefix(core) {
+        const prefix = PREFIX.exec(core)?.[0];
+        return prefix ? joinFound(prefix.trim(), prefix.trim() ? " " : "", core.slice(prefix.length)) : null;
+      }
+
+      /** Known texts joined by punctuation. A full stop belongs to the key before it, and a colon may. */
+      function glued(core) {
+        for (const separator of SEPARATORS) {
+          const at = core.indexOf(separator);
+          if (at <= 0) continue;
+          const [left, right] = [core.slice(0, at), core.slice(at + separator.length)];
+          const withMark = separator === ". " || separator === ": " ? joinFound(left + separator[0], " ", right) : null;
+          const found = withMark ?? (separator === ". " ? null : joinFound(left, separator, right));
+          if (found !== null) return found;
+        }
+        return null;
+      }
+
+      /** The last resort: covers the text with known phrases and characters that need no translation. */
+      function covered(core) {
+        const isPlain = (i) => !CYRILLIC.test(core[i]);
+        const mayStart = (i) => i === 0 || EDGE.test(core[i - 1]) || isPlain(i);
+        const mayEnd = (j) => j === core.length || EDGE.test(core[j]) || isPlain(j - 1);
+        /** At each position, the translation of the rest of the text. */
+        const rest = [...Array(core.length).fill(null), ""];
+        for (let i = core.length - 1; i >= 0; i--) {
+          if (!mayStart(i)) continue;
+          for (let j = core.length; j > i && rest[i] === null; j--) {
+            if (rest[j] === null || !mayEnd(j)) continue;
+            const phrase = exactOf(core.slice(i, j)) ?? raised(core.slice(i, j));
+            if (phrase !== null) rest[i] = phrase + rest[j];
+          }
+          if (rest[i] === null && isPlain(i) && rest[i + 1] !== null) rest[i] = core[i] + rest[i + 1];
+        }
+        return rest[0];
+      }
+
+      return find;
     }
 
     /** Texts as they stand in the document, with their translations: a table redrawn meets the same ones again. */
     const shown = new Map();
-    function translationOf(text) {
-      let translated = shown.get(text);
+    function translationOf(text, sense) {
+      const asked = sense ? `${text}|${sense}` : text;
+      let translated = shown.get(asked);
       if (translated === undefined) {
+        const find = lookupIn(sense);
         translated = isRussian(text) ? keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) : text;
         // A number keeps its unit on its line, as in the texts the page builds (format.js).
         translated &&= translated.replace(/(\d) (?=%)/g, "$1\u00a0");
         if (shown.size >= MOST_REMEMBERED) shown.clear();
-        shown.set(text, translated);
+        shown.set(asked, translated);
       }
       return translated;
     }
 
     const needsNone = (text) => typeof text !== "string" || !CYRILLIC.test(text);
 
-    /** A text of the interface in the reader's language; one without a translation stays and is noted as missing. */
-    function tr(text) {
+    /**
+     * A text of the interface in the reader's language; one without a translation stays and is noted as missing.
+     * The sense is the one that the text names after its bar, else the one given.
+     */
+    function tr(text, sense = "") {
       if (needsNone(text)) return text;
-      const translated = translationOf(text);
-      if (translated === null) missing.add(text.trim().replace(/\s+/g, " "));
-      return translated ?? text;
+      const [plain, named] = senseOf(text);
+      const translated = translationOf(plain, named || sense);
+      if (translated === null) missing.add(plain.trim().replace(/\s+/g, " "));
+      return translated ?? plain;
     }
 
     /**
      * The same without the note, for a text as it is created, which may yet come to stand where nothing is
      * translated. What stays Russian is met again, and noted, once it reaches the document.
      */
-    const known = (text) => (needsNone(text) ? text : (translationOf(text) ?? text));
+    function known(text, sense = "") {
+      if (needsNone(text)) return text;
+      const [plain, named] = senseOf(text);
+      return translationOf(plain, named || sense) ?? plain;
+    }
     return { tr, known, missing };
   }
 
+  /**
+   * Russian is the source, so its table holds only the texts that carry a count: each key's forms, {one, few, many,
+   * other}, chosen as in any other language. A value in a text is Russian already and goes in as it stands; every
+   * other text is its own translation.
+   */
+  function makeRussian(table) {
+    const pats = compile(table).pats.filter(({ out, runs }) => isPlural(out) && runs.every((run) => run.length === 1));
+    const memo = new Map();
+    function find(core) {
+      for (const { re, runs, out } of pats) {
+        const groups = re.exec(core)?.slice(1);
+        const values = new Map(runs.map(([number], i) => [number, groups?.[i]]));
+        if (!COUNT.test(String(values.get(out.count ?? 0)).replace(/[\s\u00a0\u202f]/g, ""))) continue;
+        return formFor(out, values, "ru").replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
+      }
+      return null;
+    }
+    function tr(text) {
+      if (typeof text !== "string" || !CYRILLIC.test(text)) return text;
+      text = withoutSense(text);
+      if (!text.includes(" ")) return text;
+      if (!memo.has(text)) {
+        if (memo.size >= MOST_REMEMBERED) memo.clear();
+        memo.set(text, keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) ?? text);
+      }
+      return memo.get(text);
+    }
+    return { tr, known: tr, missing: new Set() };
+  }
+
   /** @type {any} */
-  const layer = { LANGS, make, compile, lang: "ru", tr: (text) => text, known: (text) => text, missing: new Set() };
+  const layer = {
+    LANGS,
+    make,
+    makeRussian,
+    compile,
+    lang: "ru",
+    tr: withoutSense,
+    known: withoutSense,
+    missing: new Set(),
+  };
   globalThis.QuarvelI18n = layer;
   if (typeof document === "undefined") return;
 
@@ -192,9 +283,12 @@
   const isUntranslated = (element) =>
     element.classList.contains("notr") || element.tagName === "SCRIPT" || element.tagName === "STYLE";
 
+  /** The sense that the nearest element with a "data-sense" attribute gives the texts inside it. */
+  const senseAt = (element) => element?.closest("[data-sense]")?.getAttribute("data-sense") ?? "";
+
   function translateNode(node, tr) {
     if (node.nodeType === Node.TEXT_NODE) {
-      const text = tr(node.data);
+      const text = CYRILLIC.test(node.data) ? tr(node.data, senseAt(node.parentElement)) : node.data;
       if (text !== node.data) node.data = text;
     } else if (node.nodeType === Node.ELEMENT_NODE && !isUntranslated(node)) {
       if (node.hasAttributes()) translateAttributes(node, tr);
@@ -205,7 +299,7 @@
   function translateAttributes(element, tr) {
     for (const name of ATTRIBUTES) {
       const value = element.getAttribute(name);
-      const text = value && tr(value);
+      const text = value && CYRILLIC.test(value) ? tr(value, senseAt(element)) : value;
       if (text !== value) element.setAttribute(name, text);
     }
   }
@@ -274,7 +368,8 @@
     setTimeout(reveal, LONGEST_WAIT_MS);
     try {
       const response = await fetch(`i18n/${lang}.json${buildQuery}`);
-      Object.assign(layer, make(await response.json(), lang));
+      const dict = await response.json();
+      Object.assign(layer, lang === "ru" ? makeRussian(dict) : make(dict, lang));
       if (document.readyState === "loading") {
         await new Promise((parsed) => document.addEventListener("DOMContentLoaded", parsed));
       }
@@ -289,7 +384,7 @@
   const script = /** @type {HTMLScriptElement} */ (document.currentScript);
   layer.lang = detect();
   document.documentElement.lang = layer.lang;
-  layer.ready = layer.lang === "ru" ? Promise.resolve() : loadDictionary(layer.lang, new URL(script.src).search);
+  layer.ready = loadDictionary(layer.lang, new URL(script.src).search);
   layer.set = (code) => {
     remember(code);
     location.reload();

@@ -3,8 +3,9 @@ import { join } from "node:path";
 import { LANGUAGES } from "../i18n/lines.js";
 import { filesBelow } from "./files.js";
 
-/** Not kept at installation: what is never needed offline, and translations, which are kept once they are used. */
-const LEFT_OUT = new RegExp(`^(sw\\.js|version\\.json|i18n/|course/(${LANGUAGES.join("|")})/|fonts/OFL)`);
+/** Not kept at installation: what is never needed offline, and translations, which are kept once they are used; the
+ * Russian table of counted forms is the page's own language and is kept at once. */
+const LEFT_OUT = new RegExp(`^(sw\\.js|version\\.json|i18n/(?!ru\\.json)|course/(${LANGUAGES.join("|")})/|fonts/OFL)`);
 
 const rewrite = (path, change) => writeFileSync(path, change(readFileSync(path, "utf8")));
 

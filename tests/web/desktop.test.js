@@ -64,7 +64,7 @@ test("title and tray labels wait for the dictionary, even one that fails", async
   giveUp(new Error("no dictionary"));
   await settled();
   assert.equal(callsOf("window_set_title")[0].title, "<Мирел Васк>");
-  assert.equal(callsOf("tray_labels")[0].quit, "<Выход>");
+  assert.equal(callsOf("tray_labels")[0].quit, "<Выход|tray>");
 });
 
 test("the banner offers a release and lets the user try again", async (t) => {

@@ -55,6 +55,38 @@ test("a text is translated by the first rule that fits it", () => {
   assert.deepEqual([...missing], []);
 });
 
+test("a text in a sense takes that sense's translation, and the plain one where it has none", () => {
+  const { tr, known, missing } = globalThis.QuarvelI18n.make({
+    нет: "none",
+    "нет|answer": "no",
+    да: "yes",
+    "Сжатие полос:": "Band squeeze:",
+    "Ликвидация {0}": "Liquidation {0}",
+  });
+  const cases = [
+    [["нет"], "none"],
+    [["нет|answer"], "no"],
+    [["нет", "answer"], "no"],
+    [[" нет ", "answer"], " no "],
+    [["да|answer"], "yes"],
+    [["Сжатие полос: нет", "answer"], "Band squeeze: no"],
+    [["Ликвидация нет", "answer"], "Liquidation no"],
+    [["Ликвидация нет"], "Liquidation none"],
+    [["нет|tray"], "none"],
+  ];
+  for (const [[text, sense], expected] of cases) assert.equal(tr(text, sense), expected, `${text} in ${sense}`);
+  assert.equal(known("нет|answer"), "no");
+  assert.equal(tr("выход|tray"), "выход");
+  assert.deepEqual([...missing], ["выход"]);
+});
+
+test("Russian shows a text in a sense as it stands, before and after its table has loaded", () => {
+  assert.equal(globalThis.QuarvelI18n.tr("нет|answer"), "нет");
+  const { tr } = globalThis.QuarvelI18n.makeRussian({ "{0} свечей": { one: "{0} свеча", other: "{0} свечей" } });
+  assert.equal(tr("нет|answer"), "нет");
+  assert.equal(tr("1 свечей|count"), "1 свеча");
+});
+
 test("a count chooses the form of its translation by the language's own rules", () => {
   const forms = {
     "{0} год": { one: "{0} year", other: "{0} years" },
@@ -72,6 +104,67 @@ test("a count chooses the form of its translation by the language's own rules", 
   ];
   for (const [text, expected] of cases) assert.equal(tr(text), expected);
   assert.equal(globalThis.QuarvelI18n.make(forms, "zh").tr("нужно хотя бы 1 год"), "at least 1 years needed");
+});
+
+test("a count written with a fraction takes the form that the language gives a fraction", () => {
+  const forms = { "{0} лет": { one: "{0} year", other: "{0} years" } };
+  const en = globalThis.QuarvelI18n.make(forms, "en");
+  const cases = [
+    ["1 лет", "1 year"],
+    ["1.0 лет", "1.0 years"],
+    ["1,000 лет", "1,000 years"],
+    ["−1 лет", "−1 year"],
+  ];
+  for (const [text, expected] of cases) assert.equal(en.tr(text), expected);
+});
+
+test("Russian texts that carry a count take the form that the count asks for, and nothing else changes", async () => {
+  const { readFile } = await import("node:fs/promises");
+  const table = JSON.parse(await readFile(new URL("../../web/i18n/ru.json", import.meta.url), "utf8"));
+  const { tr, missing } = globalThis.QuarvelI18n.makeRussian(table);
+  const cases = [
+    ["Планка значимости при 1 уникальных попытках", "Планка значимости при 1 уникальной попытке"],
+    ["Планка значимости при 21 уникальных попытках", "Планка значимости при 21 уникальной попытке"],
+    ["Планка значимости при 12 уникальных попытках", "Планка значимости при 12 уникальных попытках"],
+    [" Продать через 3283 свечей после входа. ", " Продать через 3283 свечи после входа. "],
+    ["Продать через 11 свечей после входа.", "Продать через 11 свечей после входа."],
+    ["DCA $100 раз в 63 свеч.", "DCA $100 раз в 63 свечи"],
+    ["DCA $100 раз в 1 свеч.", "DCA $100 раз в 1 свечу"],
+    [
+      "Период: 2020-01-01 — 2028-03-15 (3001 свечей, 8.2 лет).",
+      "Период: 2020-01-01 — 2028-03-15 (3001 свеча, 8.2 года).",
+    ],
+    [
+      "BTCUSDT · 2020-01-01 — 2021-01-01 · 1.0 лет · дневные свечи",
+      "BTCUSDT · 2020-01-01 — 2021-01-01 · 1.0 года · дневные свечи",
+    ],
+    ["Скан: 22 комбинаций (1 идей × свечи 1h)", "Скан: 22 комбинации (1 идея × свечи 1h)"],
+    ["Скан: 5 комбинаций (2 идей × свечи 1h)", "Скан: 5 комбинаций (2 идеи × свечи 1h)"],
+    [
+      "По горизонтали — итог случайного варианта, 21 столбиков от −99 % до 5 %.",
+      "По горизонтали — итог случайного варианта, 21 столбик от −99 % до 5 %.",
+    ],
+    ["Продать через N свечей после входа.", "Продать через N свечей после входа."],
+    ["Удалить сессию?", "Удалить сессию?"],
+  ];
+  for (const [text, expected] of cases) assert.equal(tr(text), expected);
+  assert.equal(missing.size, 0);
+});
+
+test("the translations of a count read right for one and for many", async () => {
+  const { readFile } = await import("node:fs/promises");
+  const dictionary = async (lang) =>
+    JSON.parse(await readFile(new URL(`../../web/i18n/${lang}.json`, import.meta.url), "utf8"));
+  const cases = [
+    ["en", "Скан: 1 комбинаций (1 идей × свечи 1h)", "Scan: 1 combination (1 idea × candles 1h)"],
+    ["en", "Скан: 6 комбинаций (3 идей × свечи 1h, 4h)", "Scan: 6 combinations (3 ideas × candles 1h, 4h)"],
+    ["es", "Скан: 2 комбинаций (1 идей × свечи 1h, 4h)", "Escaneo: 2 combinaciones (1 idea × velas 1h, 4h)"],
+    ["en", "Покупка раз в 1 дней, 12 покупок на весь капитал", "Buy every 1 day, 12 purchases for the whole capital"],
+    ["pt", "Покупка раз в 7 дней, 1 покупок на весь капитал", "Compra a cada 7 dias, 1 compra para todo o capital"],
+  ];
+  for (const [lang, text, expected] of cases) {
+    assert.equal(globalThis.QuarvelI18n.make(await dictionary(lang), lang).tr(text), expected);
+  }
 });
 
 test("a text with any unknown piece stays Russian as a whole and is noted", () => {

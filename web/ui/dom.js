@@ -2,7 +2,7 @@
 
 import { failureText } from "../desktop.js";
 import { unbroken } from "./format.js";
-import { known } from "./translate.js";
+import { known, senseOf } from "./translate.js";
 
 /** @typedef {Node | string | number | null | undefined | false | any[]} Child Lists may nest; null and false are skipped. */
 
@@ -25,14 +25,21 @@ const TRANSLATED = new Set(["title", "placeholder", "aria-label", "label"]);
 
 /**
  * Texts are translated as they are made, which spares the translation of the document a walk through every node of
- * a large table; what has no translation is left to that walk.
- * @type {(kids: any[], translated: boolean) => (Node | string)[]}
+ * a large table; what has no translation is left to that walk. A text that names its sense ("нет|answer") stands in
+ * an element that keeps the sense for that walk.
+ * @type {(kids: any[], translated: boolean, sense?: string) => (Node | string)[]}
  */
-const nodes = (kids, translated) =>
+const nodes = (kids, translated, sense = "") =>
   kids
     .flat(Infinity)
     .filter((kid) => kid != null && kid !== false)
-    .map((kid) => (kid instanceof Node ? kid : unbroken(translated ? known(String(kid)) : String(kid))));
+    .map((kid) => {
+      if (kid instanceof Node) return kid;
+      const text = senseOf(String(kid));
+      if (!translated) return text.shown;
+      if (text.sense && text.sense !== sense) return h("span", { "data-sense": text.sense }, text.shown);
+      return unbroken(known(text.shown, sense));
+    });
 
 /**
  * Creates an element. Null and false attributes are skipped, true gives an empty attribute,
@@ -46,7 +53,7 @@ const nodes = (kids, translated) =>
 export function h(tag, attrs, ...kids) {
   const element = document.createElement(tag);
   const translated = !(tag === "script" || tag === "style" || String(attrs?.class).includes("notr"));
-  element.append(...nodes(kids, translated));
+  element.append(...nodes(kids, translated, attrs?.["data-sense"]));
   for (const [name, value] of Object.entries(attrs ?? {})) {
     if (value == null || value === false) continue;
     if (name === "value" || name.startsWith("on")) element[name] = value;
@@ -57,7 +64,10 @@ export function h(tag, attrs, ...kids) {
 }
 
 /** Replaces an element's content, with the children rules of `h`. @type {(element: Element, ...kids: Child[]) => void} */
-export const fill = (element, ...kids) => element.replaceChildren(...nodes(kids, !element.closest(UNTRANSLATED)));
+export const fill = (element, ...kids) =>
+  element.replaceChildren(
+    ...nodes(kids, !element.closest(UNTRANSLATED), element.closest("[data-sense]")?.getAttribute("data-sense") ?? ""),
+  );
 
 /** Draws an element's content anew, and gives the focus to the control that stands where the focused one stood. @type {(element: Element, draw: () => void) => void} */
 export function keepingFocus(element, draw) {

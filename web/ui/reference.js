@@ -2,6 +2,7 @@
 
 import { $, badge, button, field, fill, h, table } from "./dom.js";
 import { checkIdea } from "./form/form.js";
+import { localNumber } from "./format.js";
 import { ideaHeading, sourceLine } from "./idea-text.js";
 import { stripTerms, tn } from "./markup.js";
 import { meta } from "./meta.js";
@@ -76,7 +77,16 @@ function renderIndicators() {
   fill($("indList"), orNothing(meta.indicators.filter(matches).map(indicatorCard)));
 }
 
+/** The page's own figures, written in Russian form, as the interface language writes them. */
+function localFigures() {
+  for (const cell of document.querySelectorAll("#refPlank [data-number]")) {
+    const written = /** @type {HTMLElement} */ (cell).dataset.number ?? "";
+    cell.textContent = localNumber(Number(written), written.split(".")[1]?.length ?? 0);
+  }
+}
+
 export function initReference() {
+  localFigures();
   $("catFilter").addEventListener("change", renderCatalog);
   $("indFilter").addEventListener("input", renderIndicators);
   $("toGlossary").addEventListener("click", () => $("glossary").parentElement?.scrollIntoView());

@@ -24,7 +24,7 @@ export function tone(isGood) {
 /** @param {boolean | null | undefined} answer */
 export function yesNo(answer) {
   if (answer == null) return "—";
-  return h("b", { class: tone(answer) }, answer ? "да" : "нет");
+  return h("b", { class: tone(answer) }, answer ? "да" : "нет|answer");
 }
 
 /** A table cell with attributes. @type {(attrs: Record<string, any>, ...kids: Child[]) => HTMLTableCellElement} */

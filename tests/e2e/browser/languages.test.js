@@ -41,6 +41,18 @@ const overflowing = (page) =>
       ),
   );
 
+/**
+ * Numbers on screen written with a decimal comma ("0,1"), which is not a group of thousands ("127,066"): every
+ * translated language writes the decimal point.
+ */
+const decimalCommas = (page, selector) =>
+  page.evaluate(
+    (selector) => document.querySelector(selector)?.textContent.match(/.{0,30}\d,\d(?!\d\d).{0,10}/g) ?? [],
+    selector,
+  );
+
+const COSTS_SHOWN = JSON.stringify({ active: { id: "D", step: 3 } });
+
 const settled = (page) => page.waitForFunction(() => !document.querySelector("[aria-busy=true]"));
 const missing = (page) => page.evaluate(() => [...globalThis.QuarvelI18n.missing]);
 
@@ -50,6 +62,7 @@ for (const lang of LANGUAGES) {
     const found = await visitStages(page, () => russianShown(page, "body"));
     await check(page);
     found.push(...(await russianShown(page, "body")).map((text) => `result: ${text}`));
+    found.push(...(await decimalCommas(page, "body")).map((text) => `comma: ${text}`));
     assert.deepEqual({ found, missing: await missing(page) }, { found: [], missing: [] });
     await page.context().close();
   });
@@ -81,8 +94,18 @@ for (const lang of LANGUAGES) {
         if (await button.count()) await button.click();
         await settled(page);
         found.push(...(await russianShown(page, "#scenario")).map((text) => `${id}${step + 1}: ${text}`));
+        found.push(...(await decimalCommas(page, "#scenario")).map((text) => `${id}${step + 1} comma: ${text}`));
       }
     }
+    // A later step of a task, once its chips show the costs.
+    await page.evaluate((value) => globalThis.localStorage.setItem("quarvel.scenario", value), COSTS_SHOWN);
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    const resume = await page.evaluate(() => globalThis.QuarvelI18n.tr("Продолжить"));
+    const button = page.getByRole("button", { name: resume, exact: true });
+    if (await button.count()) await button.click();
+    await settled(page);
+    found.push(...(await decimalCommas(page, "#scenario")).map((text) => `costs comma: ${text}`));
     const errors = await page.evaluate(async () => {
       const refusals = [
         ["api/test", { symbol: "NOSUCHUSDT" }],

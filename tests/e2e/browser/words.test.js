@@ -92,3 +92,29 @@ test("downloading every video while the media site is out of reach says so, and 
   assert.deepEqual(await page.evaluate(() => window.site.fetched), ["m00-1.mp4"]);
   await page.context().close();
 });
+
+test("a word used in two senses reads in the sense of its place, no two columns share a heading, and Russian stands as it is", async () => {
+  const cases = [
+    ["ru", { answers: /эталон «[^»]+»: (да|нет) \(.* Выше планки: (да|нет) \(/, beat: /^(да|нет)$/, exit: "Выход" }],
+    ["en", { answers: /benchmark: (yes|no) \(.* Above the bar: (yes|no) \(/, beat: /^(yes|no)$/, exit: "Exit" }],
+  ];
+  for (const [lang, expected] of cases) {
+    const page = await openTools(browser, { storage: { "quarvel.lang": lang } });
+    assert.match(await check(page, { symbol: "BTCUSDT", tf: "1D" }), expected.answers);
+    await press(page, "#deep");
+    await shown(page, "#deepBody", /\d/);
+    const tables = await page.$$eval("#deepBody table", (found) =>
+      found.map((table) => ({
+        head: [...table.querySelectorAll("th")].map((cell) => cell.textContent),
+        last: [...table.querySelectorAll("td:last-child")].map((cell) => cell.textContent),
+      })),
+    );
+    const starts = tables.find(({ head }) => head.length === 7);
+    assert.ok(starts.last.length > 0);
+    for (const answer of starts.last) assert.match(answer, expected.beat);
+    assert.equal(tables[0].head[2], expected.exit);
+    const twice = tables.filter(({ head }) => new Set(head).size < head.length).map(({ head }) => head.join(" | "));
+    assert.deepEqual(twice, [], "two columns of one table under one heading");
+    await page.context().close();
+  }
+});

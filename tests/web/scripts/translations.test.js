@@ -13,9 +13,14 @@ const keys = collectKeys();
 const dictionary = (lang) => JSON.parse(readFileSync(join(ROOT, "web/i18n", `${lang}.json`), "utf8"));
 const sample = (list) => `${list.length}: ${list.slice(0, 5).join(" | ")}`;
 
-/** The texts a value can become: itself, or each of its counted forms. */
+/** The texts a value can become: itself, or each of its counted forms, which may be chosen by another count. */
 const formsOf = (value) =>
-  typeof value === "string" ? [value] : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : [v]));
+  typeof value === "string"
+    ? [value]
+    : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : typeof v === "object" ? formsOf(v) : [v]));
+
+/** "нет|answer": a text in one of its senses. */
+const SENSE = /\|[a-z]+$/;
 
 /** Every text inside an overlay's exports, but its fingerprints. */
 const textsOf = (value) =>
@@ -37,6 +42,40 @@ const misset = (lang, text) => {
 
 const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().join("|");
 
+/** A count in a Russian text followed by the word it counts, perhaps with an adjective between. */
+const NOUN =
+  "свеч(?:а|и|ей|ах|е|у|\\.)?|попыт(?:ка|ки|ок|ках|ке|ку)|монет(?:а|ы|е|ах|у)?|лет|года?|дн(?:ей|я|ь|\\.)|день|" +
+  "уровн(?:ей|я|ь)|уровень|выплат[аыу]?|сесси[йия]|окон|окна|вариант(?:ов|а)?|строк[иа]?|старт(?:ов|а)?|" +
+  "сдел(?:ок|ки|ка)|месяц(?:ев|а)?|столбик(?:ов|а)?|комбинаци[йия]|покуп(?:ок|ки|ка)|иде[йяи]|случа(?:ев|я|й)|раза?";
+const COUNTED = new RegExp(`\\{\\d\\} (?:[а-яё]+(?:ых|их|ой|ей|ая|яя|ие|ые|ую) )?(?:${NOUN})(?![а-яё])`, "g");
+
+test("ru: every text that counts something has its forms by the count, unless the code chooses them", () => {
+  const table = JSON.parse(readFileSync(join(ROOT, "web/i18n/ru.json"), "utf8"));
+  /** Texts that differ only in the counted word are forms that the code chooses among. */
+  const shapes = new Map();
+  const counted = [...keys.keys()].flatMap((key) =>
+    [...key.matchAll(COUNTED)].map((match) => {
+      const shape = `${key.slice(0, match.index)}#${key.slice(match.index + match[0].length)}`;
+      shapes.set(shape, (shapes.get(shape) ?? 0) + 1);
+      return { key, shape };
+    }),
+  );
+  const unchosen = counted.filter(({ key, shape }) => shapes.get(shape) === 1 && !Object.hasOwn(table, key));
+  assert.equal(sample([...new Set(unchosen.map(({ key }) => key))]), sample([]), "a count without its forms");
+  assert.equal(sample(Object.keys(table).filter((key) => !keys.has(key))), sample([]), "used nowhere");
+  const faults = Object.entries(table).flatMap(([key, value]) => {
+    if (value === key) return []; // reads right for every value that it takes
+    const leaves = (forms) =>
+      typeof forms === "string" ? [forms] : ["one", "few", "many", "other"].flatMap((form) => leaves(forms?.[form]));
+    return leaves(value)
+      .filter(
+        (form) => typeof form !== "string" || placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key),
+      )
+      .map((form) => `${key} → ${form}`);
+  });
+  assert.equal(sample(faults), sample([]));
+});
+
 for (const lang of LANGUAGES) {
   test(`${lang}: every text of the sources is translated, and nothing else`, () => {
     const dict = dictionary(lang);
@@ -44,15 +83,39 @@ for (const lang of LANGUAGES) {
     assert.equal(sample(Object.keys(dict).filter((key) => !keys.has(key))), sample([]), "used nowhere");
   });
 
+  test(`${lang}: a text used in more than one sense reads differently in each`, () => {
+    const dict = dictionary(lang);
+    const faults = [...keys.keys()]
+      .filter((key) => SENSE.test(key))
+      .flatMap((key) => {
+        const plain = key.replace(SENSE, "");
+        if (!keys.has(plain)) return [`${key}: the plain text is used nowhere`];
+        return dict[key] === dict[plain] ? [`${key} and ${plain} → ${dict[plain]}`] : [];
+      });
+    assert.equal(sample(faults), sample([]));
+  });
+
   test(`${lang}: translations keep their values and glossary links`, () => {
     const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) => {
       const forms = formsOf(value);
       if (!forms.length || !forms.every((form) => typeof form === "string" && form)) return [`${key}: no text`];
-      if (typeof value === "object" && typeof value.other !== "string") return [`${key}: no "other" form`];
+      if (typeof value === "object" && value.other === undefined) return [`${key}: no "other" form`];
       return forms
         .filter((form) => placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key))
         .map((form) => `${key} → ${form}`);
     });
+    assert.equal(sample(faults), sample([]));
+  });
+
+  test(`${lang}: numbers in translations write the decimal point, and set thousands apart as the page does`, () => {
+    // English and Chinese group thousands with a comma, Spanish and Portuguese with a blank, never with a point.
+    const wrong =
+      lang === "en" || lang === "zh" ? /\d,(?!\d{3}(?!\d))\d/ : /\d,\d|(?<![\d.])[1-9]\d{0,2}\.\d{3}(?![\d.])/;
+    const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) =>
+      formsOf(value)
+        .filter((form) => wrong.test(form))
+        .map((form) => `${key} → ${form.match(new RegExp(`.{0,12}${wrong.source}.{0,6}`))?.[0]}`),
+    );
     assert.equal(sample(faults), sample([]));
   });
 

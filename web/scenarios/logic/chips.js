@@ -1,6 +1,6 @@
 // The chips above a step: the choices made so far, each leading back to the step where it was made.
 
-import { joined } from "../../ui/format.js";
+import { joined, localNumber } from "../../ui/format.js";
 import { C_TITLES } from "./bots.js";
 import { A_TF, comparesBots, short } from "./catalog.js";
 
@@ -15,8 +15,11 @@ const MOST_COINS = 3;
 /** @type {(...pairs: [number, string | undefined][]) => Chip[]} */
 const present = (...pairs) => pairs.flatMap(([step, text]) => (text ? [{ step, text }] : []));
 
+/** As many decimals as the fee was given with. @param {number | string} fee */
+const decimalsOf = (fee) => String(fee).split(".")[1]?.length ?? 0;
 /** @param {Record<string, any>} choices */
-const costs = ({ exchangeName, fee }) => joined(" · ", exchangeName, fee != null && `${fee} %`.replace(".", ","));
+const costs = ({ exchangeName, fee }) =>
+  joined(" · ", exchangeName, fee != null && `${localNumber(Number(fee), decimalsOf(fee))} %`);
 const coinAndCandle = (symbol, tf) => symbol && joined(" · ", short(symbol), A_TF.get(tf));
 
 /** @param {string[]} symbols */

@@ -1,6 +1,6 @@
 // Scenario E: what is worth watching on paper, and the request that starts the session.
 
-import { fixed } from "../../ui/format.js";
+import { localNumber } from "../../ui/format.js";
 import { findIdea, short } from "./catalog.js";
 import { dcaAmount } from "./fields.js";
 
@@ -38,7 +38,7 @@ export function paperVerdict({ key, journal, plank, symbol, strategy }) {
   const best = Math.max(...ts);
   if (strategy === "dca" || best > plank) return { ok: true };
   const refused = (reason) => ({ ok: false, reason });
-  const c2 = (x) => fixed(x, 2).replace(".", ",");
+  const c2 = (x) => localNumber(x, 2);
   if (ts.length === 0) return refused("Эта настройка ещё не проверялась: в журнале нет проверки с такими условиями.");
   if (best <= 0) return refused(`Идея не обогнала эталон на ${short(symbol)}.`);
   return refused(`Идея не прошла планку на ${short(symbol)}: лучшее t = ${c2(best)} при планке ${c2(plank)}.`);

@@ -2,9 +2,8 @@
 
 import { $, fill, h, row, table } from "../dom.js";
 import { on } from "../events.js";
-import { DASH, fixed, isoMinute, joined, pct } from "../format.js";
+import { DASH, fixed, isoMinute, joined, localNumber, pct } from "../format.js";
 import { onStage } from "../navigation.js";
-import { language } from "../translate.js";
 import { cell, nothing } from "../widgets.js";
 import { openAttempt } from "./attempt.js";
 import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
@@ -72,9 +71,7 @@ function scanRow({ entry, index }, scan, records) {
 
 function renderJournal() {
   const unique = uniqueAttempts(journal);
-  // The pill writes the bar with a decimal comma in Russian, and with the point the rest of the page uses elsewhere.
-  const bar = fixed(plankNow, 2);
-  fill($("journalPill"), pillText(unique), " ", h("b", null, language() === "ru" ? bar.replace(".", ",") : bar));
+  fill($("journalPill"), pillText(unique), " ", h("b", null, localNumber(plankNow, 2)));
   fill(
     $("journalSummary"),
     `Записей ${journal.length}, уникальных попыток ${unique}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,

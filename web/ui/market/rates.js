@@ -2,7 +2,7 @@
 
 import { api } from "../api.js";
 import { $, fill, h, numberIn, row, runAction, table } from "../dom.js";
-import { date, dt, exchangeName, fixed, orDash, percent } from "../format.js";
+import { date, dt, exchangeName, fixed, localNumber, orDash, percent } from "../format.js";
 import { cell, prose } from "../widgets.js";
 
 /** @type {{time: number, funding: any[], futures: any[]} | null} */
@@ -10,7 +10,7 @@ let rates = null;
 
 const rateCell = (apr) => cell({ class: apr != null && apr > numberIn("rThr") && "good" }, percent(apr, 1));
 const hours = orDash((interval) => `${Number(interval.toFixed(1))} ч`);
-const turnover = orDash((sum) => (sum >= 1e6 ? `${fixed(sum / 1e6, 1)} млн` : Math.round(sum).toLocaleString("ru-RU")));
+const turnover = orDash((sum) => (sum >= 1e6 ? `${fixed(sum / 1e6, 1)} млн` : localNumber(sum, 0)));
 
 /** The first of the coin's rows with the highest weekly average. @type {(funding: any[], symbol: string) => any} */
 export const bestPayer = (funding, symbol) =>

@@ -48,7 +48,7 @@ function stateCells({ trend, vol, clean, bands, forward }) {
     cell(ranked("коэффициент эффективности за 30 дней", clean.pct), joined(": ", fixed(clean.value, 2), clean.level)),
     cell(
       ranked(`ширина полос ${pct(bands.value)}`, bands.pct),
-      bands.squeeze ? h("b", { class: "warn" }, "сжатие") : "нет",
+      bands.squeeze ? h("b", { class: "warn" }, "сжатие") : "нет|answer",
     ),
     cell(
       {

@@ -124,7 +124,7 @@ function dcaBody(st) {
       nextAction(st),
     ],
     curves: ["Разовая покупка", "DCA"],
-    trades: buys.length > 0 && table(["Время (UTC)", `Сумма (${st.quote})`, "Цена", "Монеты"], buys),
+    trades: buys.length > 0 && table(["Время (UTC)", `Сумма (${st.quote})`, "Цена", "Монеты|amount"], buys),
     model: "Покупка — по цене открытия свечи с комиссией и проскальзыванием.",
   };
 }

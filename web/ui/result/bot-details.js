@@ -47,7 +47,7 @@ function minuteComparison(answer) {
   );
   return [
     table(
-      ["Свечи", "Число", "Итог сетки", "Прибыль кругов", "Переоценка", "Кругов", "Удержание"],
+      ["Свечи", "Число|count", "Итог сетки", "Прибыль кругов", "Переоценка", "Кругов", "Удержание"],
       [
         line(`${answer.tf}, строго`, answer.strict.coarse),
         line("1 мин, строго", answer.strict.minute),
