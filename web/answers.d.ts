@@ -402,7 +402,8 @@ export interface ScanAnswer {
 
 /** A set of parameters of one idea among its neighbours. */
 export interface Neighbour {
-  params: Record<string, number>;
+  /** a rule set of the builder has its variant in words instead */
+  params: Record<string, number> | { variant: string };
   label: string;
   total: number;
   edge: boolean;
@@ -540,6 +541,23 @@ export interface Described {
   to: number;
 }
 
+/** One of the best trades of an analysis; candle indexes and times of its entry and exit. */
+export interface AnalysedTrade {
+  entry: number;
+  exit: number;
+  ret: number;
+  entryPx: number;
+  stopPx: number | null;
+  takePx: number | null;
+  exitPx: number | null;
+  from: number;
+  to: number;
+  liquidated?: true;
+  /** stop and target both within the exit's candle */
+  ambiguous?: true;
+  open?: true;
+}
+
 /** What an analysis finds in an idea's result. */
 export interface Diagnosis {
   weights: boolean;
@@ -593,18 +611,9 @@ export interface Diagnosis {
     withoutBest: number;
     withoutTwoBest: number;
   };
-  tradeList: Array<{
-    entry: number;
-    exit: number;
-    ret: number;
-    entryPx: number;
-    stopPx: number | null;
-    takePx: number | null;
-    exitPx: number;
-    from: number;
-    to: number;
-  }>;
-  shift: { total: number };
+  tradeList: AnalysedTrade[];
+  /** entering and leaving a candle later; the note says why that may mean little */
+  shift: { total: number; note?: string };
   neighbours: {
     variants: number;
     min: number | null;
