@@ -625,7 +625,8 @@ export interface Diagnosis {
     worst: Neighbour | null;
     sameSignShare: number | null;
     baseBeatsBench: boolean;
-    bestPosition: string | null;
+    /** where the best variant lies: the request's own parameters, the edge of the grid tried, or inside it */
+    bestPosition: "base" | "edge" | "inside" | null;
     edgeVariants: number;
   };
   years: Array<{ year: number; strategy: number; hold: number; btc: number; cash: number; bars: number }>;
@@ -645,7 +646,8 @@ export interface Diagnosis {
 }
 
 /** POST api/analysis: how far a result can be trusted. A bot's has only the robustness checks, all unavailable. */
-export type Analysis = (Diagnosis & Robustness & Described) | (Robustness & Described);
+export type Analysis = FullAnalysis | (Robustness & Described);
+export type FullAnalysis = Diagnosis & Robustness & Described;
 
 export interface Level {
   value: number;
