@@ -74,7 +74,10 @@ export function sideSync() {
   const stage = curStage();
   const side = $("side");
   mark(/** @type {Element} */ (side.querySelector("[data-mode]")), !atWork);
-  mark(/** @type {Element} */ (side.querySelector("[data-side]")), atWork && (inScenario || !ASIDE_STAGES.includes(stage)));
+  mark(
+    /** @type {Element} */ (side.querySelector("[data-side]")),
+    atWork && (inScenario || !ASIDE_STAGES.includes(stage)),
+  );
   mark($("moreBtn"), atWork && !inScenario && (stage === "ref" || stage === "settings"));
   for (const tab of all(side, "[data-tab]")) mark(tab, atWork && tab.dataset.tab === stage);
 

@@ -40,7 +40,8 @@ export function applyEntry(entry) {
 /** @param {Replay["idea"]} idea @param {Replay["judged"]} judged */
 function prosAndCons(idea, judged) {
   /** @type {(tag: string, texts: string[] | undefined, cls: string) => import("../dom.js").Child} */
-  const points = (tag, texts, cls) => texts && texts.length > 0 && [h("div", { class: "tag" }, tag), list(texts.map(tn), cls)];
+  const points = (tag, texts, cls) =>
+    texts && texts.length > 0 && [h("div", { class: "tag" }, tag), list(texts.map(tn), cls)];
   /** @type {(title: string, member: "pros" | "cons", cls: string) => HTMLElement} */
   const column = (title, member, cls) =>
     h(
