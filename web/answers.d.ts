@@ -1320,7 +1320,8 @@ export interface GridMinutes {
   tf: string;
   quote: string;
   symbol: string;
-  chosen: string;
+  /** the model of the check, which names one of the two comparisons */
+  chosen: "strict" | "one";
   /** the same window on both */
   strict: { coarse: MinuteRun; minute: MinuteRun };
   one: { coarse: MinuteRun; minute: MinuteRun };
