@@ -66,7 +66,7 @@ export function completed(partial) {
   return spec;
 }
 
-const fieldOptions = (fields) => Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
+const fieldOptions = (/** @type {Record<string, string>} */ fields) => Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
 
 /** @type {(spec: Spec) => string[][]} */
 export const outputOptions = (spec) =>
@@ -87,12 +87,14 @@ export const calendarOptions = () => fieldOptions(meta.calendarFields);
 export function repair(spec) {
   const levels = levelOptions(spec).map(([name]) => name);
   const operands = new Set([...levels, ...Object.keys(meta.calendarFields)]);
+  /** @type {(operand: Operand, facing: Operand) => Operand} */
   const repaired = (operand, facing) => {
     if (typeof operand !== "number") return operands.has(operand) ? operand : "close";
     const names = CAL_VALUES.get(facing);
     return names && !names[operand - 1] ? 1 : operand;
   };
-  for (const member of ["stopLevel", "takeLevel"]) if (!levels.includes(spec[member])) spec[member] = null;
+  for (const member of /** @type {const} */ (["stopLevel", "takeLevel"]))
+    if (!levels.includes(/** @type {string} */ (spec[member]))) spec[member] = null;
   for (const condition of [...spec.entry.conditions, ...spec.exit.conditions]) {
     condition.left = repaired(condition.left, condition.right);
     condition.right = repaired(condition.right, condition.left);
@@ -107,6 +109,7 @@ export function freshName(spec, id, next) {
 
 /** @param {Block} block */
 function blockInWords({ match, conditions }) {
+  /** @type {(operand: Operand, facing: Operand) => Operand} */
   const side = (operand, facing) => {
     const name = typeof operand === "number" && CAL_VALUES.get(facing)?.[operand - 1];
     return name ? `${operand} (${name})` : operand;
@@ -121,9 +124,10 @@ export function ruleSentences(rules) {
   const spec = completed(rules);
   const { stopAtr, stopLevel, stopOffsetAtr, takeAtr, takeLevel, takeR, breakevenR, trailAtr, maxBars } = spec;
   const [entry, exit] = [blockInWords(spec.entry), blockInWords(spec.exit)];
-  const bySide = (long, short) => (spec.side === "short" ? short : long);
+  const bySide = (/** @type {string} */ long, /** @type {string} */ short) => (spec.side === "short" ? short : long);
   const hasExit = exit || stopLevel || takeLevel || [stopAtr, takeAtr, trailAtr, maxBars].some((value) => value > 0);
-  return [
+  // Only the sentences that apply are left, each a text.
+  return /** @type {string[]} */ ([
     entry ? bySide(`Купить, когда: ${entry}.`, `Открыть шорт, когда: ${entry}.`) : "Условия входа не заданы.",
     exit && bySide(`Продать, когда: ${exit}.`, `Закрыть шорт, когда: ${exit}.`),
     stopAtr > 0 && bySide(`Стоп-лосс: ${stopAtr} ATR ниже цены входа.`, `Стоп-лосс: ${stopAtr} ATR выше цены входа.`),
@@ -143,7 +147,7 @@ export function ruleSentences(rules) {
     maxBars > 0 &&
       bySide(`Продать через ${maxBars} свечей после входа.`, `Закрыть шорт через ${maxBars} свечей после входа.`),
     !hasExit && "Выход: позиция держится, пока истинны условия входа.",
-  ].filter(Boolean);
+  ].filter(Boolean));
 }
 
 /** @param {object} rules */
