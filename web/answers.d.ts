@@ -691,12 +691,13 @@ export interface CoinState {
   vol: Level;
   clean: Level;
   bands: { value: number; pct: number; squeeze: boolean };
+  /** what followed on days like today, and on all days; null where there were none */
   forward: {
     horizon: number;
-    upSame: number;
-    upAll: number;
-    medSame: number;
-    medAll: number;
+    upSame: number | null;
+    upAll: number | null;
+    medSame: number | null;
+    medAll: number | null;
     nSame: number;
     nAll: number;
     independent: number;

@@ -117,7 +117,8 @@ function ideaRow(idea) {
     box &&
     checkbox("в скан", {
       checked: box.checked,
-      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) => Object.assign(box, { checked: target.checked }),
+      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) =>
+        Object.assign(box, { checked: target.checked }),
     });
   return line(
     ideaHeading(idea, idea.needsBtcPair && "только для пар к BTC"),

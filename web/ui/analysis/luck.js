@@ -22,7 +22,8 @@ export const markPosition = (/** @type {Pick<Histogram, "markBin" | "counts">} *
  * and fall as a hump and plain heights show its shape; a bin that holds any run keeps a sliver, and its count stands
  * above it.
  */
-export const binHeight = (/** @type {number} */ count, /** @type {number} */ tallest) => (count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0);
+export const binHeight = (/** @type {number} */ count, /** @type {number} */ tallest) =>
+  count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0;
 
 /** How many times the final capital grows from one bin's start to the next, when the bins have a width. @param {number[]} edges */
 export function capitalStep(edges) {

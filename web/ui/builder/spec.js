@@ -66,7 +66,8 @@ export function completed(partial) {
   return spec;
 }
 
-const fieldOptions = (/** @type {Record<string, string>} */ fields) => Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
+const fieldOptions = (/** @type {Record<string, string>} */ fields) =>
+  Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
 
 /** @type {(spec: Spec) => string[][]} */
 export const outputOptions = (spec) =>
@@ -127,27 +128,29 @@ export function ruleSentences(rules) {
   const bySide = (/** @type {string} */ long, /** @type {string} */ short) => (spec.side === "short" ? short : long);
   const hasExit = exit || stopLevel || takeLevel || [stopAtr, takeAtr, trailAtr, maxBars].some((value) => value > 0);
   // Only the sentences that apply are left, each a text.
-  return /** @type {string[]} */ ([
-    entry ? bySide(`Купить, когда: ${entry}.`, `Открыть шорт, когда: ${entry}.`) : "Условия входа не заданы.",
-    exit && bySide(`Продать, когда: ${exit}.`, `Закрыть шорт, когда: ${exit}.`),
-    stopAtr > 0 && bySide(`Стоп-лосс: ${stopAtr} ATR ниже цены входа.`, `Стоп-лосс: ${stopAtr} ATR выше цены входа.`),
-    stopLevel &&
-      (stopOffsetAtr > 0
-        ? `Стоп-лосс: на уровне ${stopLevel} свечи сигнала, с запасом ${stopOffsetAtr} ATR.`
-        : `Стоп-лосс: на уровне ${stopLevel} свечи сигнала.`),
-    takeAtr > 0 && bySide(`Цель: ${takeAtr} ATR выше цены входа.`, `Цель: ${takeAtr} ATR ниже цены входа.`),
-    takeLevel && `Цель: на уровне ${takeLevel} свечи сигнала.`,
-    takeR > 0 && `Цель: ${takeR} R — расстояние до стопа, умноженное на ${takeR}.`,
-    breakevenR > 0 && `Безубыток: после хода на ${breakevenR} R стоп переносится на цену входа.`,
-    trailAtr > 0 &&
-      bySide(
-        `Скользящий стоп: ${trailAtr} ATR ниже максимума после входа.`,
-        `Скользящий стоп: ${trailAtr} ATR выше минимума после входа.`,
-      ),
-    maxBars > 0 &&
-      bySide(`Продать через ${maxBars} свечей после входа.`, `Закрыть шорт через ${maxBars} свечей после входа.`),
-    !hasExit && "Выход: позиция держится, пока истинны условия входа.",
-  ].filter(Boolean));
+  return /** @type {string[]} */ (
+    [
+      entry ? bySide(`Купить, когда: ${entry}.`, `Открыть шорт, когда: ${entry}.`) : "Условия входа не заданы.",
+      exit && bySide(`Продать, когда: ${exit}.`, `Закрыть шорт, когда: ${exit}.`),
+      stopAtr > 0 && bySide(`Стоп-лосс: ${stopAtr} ATR ниже цены входа.`, `Стоп-лосс: ${stopAtr} ATR выше цены входа.`),
+      stopLevel &&
+        (stopOffsetAtr > 0
+          ? `Стоп-лосс: на уровне ${stopLevel} свечи сигнала, с запасом ${stopOffsetAtr} ATR.`
+          : `Стоп-лосс: на уровне ${stopLevel} свечи сигнала.`),
+      takeAtr > 0 && bySide(`Цель: ${takeAtr} ATR выше цены входа.`, `Цель: ${takeAtr} ATR ниже цены входа.`),
+      takeLevel && `Цель: на уровне ${takeLevel} свечи сигнала.`,
+      takeR > 0 && `Цель: ${takeR} R — расстояние до стопа, умноженное на ${takeR}.`,
+      breakevenR > 0 && `Безубыток: после хода на ${breakevenR} R стоп переносится на цену входа.`,
+      trailAtr > 0 &&
+        bySide(
+          `Скользящий стоп: ${trailAtr} ATR ниже максимума после входа.`,
+          `Скользящий стоп: ${trailAtr} ATR выше минимума после входа.`,
+        ),
+      maxBars > 0 &&
+        bySide(`Продать через ${maxBars} свечей после входа.`, `Закрыть шорт через ${maxBars} свечей после входа.`),
+      !hasExit && "Выход: позиция держится, пока истинны условия входа.",
+    ].filter(Boolean)
+  );
 }
 
 /** @param {object} rules */
