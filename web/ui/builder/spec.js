@@ -33,6 +33,7 @@ export const CAL_VALUES = new Map([
 ]);
 
 /** The captions of the exit settings in the rule builder, which also name them wherever a value of one is shown. */
+/** @type {Record<string, string>} */
 export const EXIT_LABELS = {
   stopAtr: "Стоп-лосс, ATR ниже входа",
   takeAtr: "Цель, ATR выше входа",
