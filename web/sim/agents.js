@@ -2,8 +2,10 @@
 
 import { mean, rng, round, times } from "./maths.js";
 
-/** @typedef {{amount: number, fake: boolean}} Invoice */
-/** @typedef {{perTx: number, daily: number, allowlist: boolean}} Limits */
+/**
+ * @typedef {{amount: number, fake: boolean}} Invoice
+ * @typedef {{perTx: number, daily: number, allowlist: boolean}} Limits
+ */
 
 const NO_LIMITS = { perTx: Infinity, daily: Infinity, allowlist: false };
 

@@ -11,8 +11,7 @@ export function sma(x, n) {
   });
 }
 
-/** Starts from the mean of the first `n` values, then gives each new one that weight. */
-/** @param {number[]} x @param {number} n @param {number} weight */
+/** Starts from the mean of the first `n` values, then gives each new one that weight. @param {number[]} x @param {number} n @param {number} weight */
 function smoothed(x, n, weight) {
   let average = NaN;
   return x.map((value, i) => {
@@ -43,7 +42,8 @@ export function bollinger(c, n = 20, k = 2) {
 
 /** The highest and lowest close of the `n` days before each day. @param {number[]} c */
 export function donchian(c, n = 20) {
-  const extreme = (/** @type {(...values: number[]) => number} */ pick) => c.map((_, i) => (i >= n ? pick(...c.slice(i - n, i)) : NaN));
+  const extreme = (/** @type {(...values: number[]) => number} */ pick) =>
+    c.map((_, i) => (i >= n ? pick(...c.slice(i - n, i)) : NaN));
   return { hi: extreme(Math.max), lo: extreme(Math.min) };
 }
 

@@ -24,8 +24,7 @@ const merged = (lots) => ({
   price: sum(lots.map((lot) => lot.qty * lot.price)) / quantityOf(lots),
 });
 
-/** Takes the quantity out of the lots, in their order, and answers what it cost. */
-/** @param {Lot[]} lots @param {number} qty */
+/** Takes the quantity out of the lots, in their order, and answers what it cost. @param {Lot[]} lots @param {number} qty */
 function consume(lots, qty) {
   let [cost, wanted] = [0, qty];
   for (const lot of lots) {

@@ -67,7 +67,13 @@ function layOutLink(link, width) {
   if (typeof link === "string") {
     /** @type {(x: number, y: number) => string} */
     const sign = (x, y) => txt(x + width / 2, y + 7, link, { size: 20, anchor: "middle", color: C.dim });
-    return { height: 0, at: link === "→" ? (/** @type {number} */ x, /** @type {number} */ y) => arrow(x + 3, y, x + width - 3, y, THIN) : sign };
+    return {
+      height: 0,
+      at:
+        link === "→"
+          ? (/** @type {number} */ x, /** @type {number} */ y) => arrow(x + 3, y, x + width - 3, y, THIN)
+          : sign,
+    };
   }
   const [to, back] = [link.to, link.back].map((text) =>
     text ? textBlock(text, width - 8, { size: 11, anchor: "middle" }) : null,

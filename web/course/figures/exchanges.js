@@ -50,7 +50,8 @@ function orderBook({ buy = 0, book = DEMO_BOOK } = {}) {
   const { bids, asks } = makeBook(book);
   const { avgPrice, slipBps, levelsUsed } = marketOrder({ bids, asks }, "buy", buy);
   const scale = 320 / Math.max(...[...bids, ...asks].map(([, quantity]) => quantity));
-  const boughtAt = (/** @type {number} */ i) => clamp(buy - sum(asks.slice(0, i).map(([, quantity]) => quantity)), 0, asks[i][1]);
+  const boughtAt = (/** @type {number} */ i) =>
+    clamp(buy - sum(asks.slice(0, i).map(([, quantity]) => quantity)), 0, asks[i][1]);
   const offers = asks.map((level, i) => [...level, boughtAt(i)]).reverse();
   const spread = panel(
     20,
@@ -132,7 +133,8 @@ function leverPath({ lev = 2 } = {}) {
   const prices = demoPath();
   const { equity, liqAt, liqPrice } = leveredPath(prices, { lev });
   const frame = { x0: 62, h: 100, xmax: prices.length - 1 };
-  const liquidation = (/** @type {(x: number) => number} */ y) => (liqAt === null ? [] : [{ x: liqAt, y: y(liqAt), color: C.red }]);
+  const liquidation = (/** @type {(x: number) => number} */ y) =>
+    liqAt === null ? [] : [{ x: liqAt, y: y(liqAt), color: C.red }];
   const inSight = liqPrice > 0.85 * Math.min(...prices);
   return figure(
     "Цена и результат позиции с плечом",

@@ -94,8 +94,7 @@ const OUTCOMES = [
   { from: 0, color: C.red, label: "потеряно больше 90 %" },
 ];
 
-/** Past a million a growth factor is written as a power of ten. */
-/** @param {number} factor */
+/** Past a million a growth factor is written as a power of ten. @param {number} factor */
 const vastMultiple = (factor) => (factor < 1e6 ? multiple(factor) : `×10^${fmt(Math.log10(factor))}`);
 
 function ruinPaths({ p = 0.5, b = 1.2, f = 0.05, trades = 200, seed = 1 } = {}) {

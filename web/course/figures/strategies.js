@@ -97,8 +97,7 @@ function dcaVsLump({ startYear = 2021, months = 24 } = {}) {
 const GRID_PATH = [100, 103, 99, 104, 98, 101, 95, 91, 87, 84, 86, 82];
 const GRID_LEVELS = [84, 88, 92, 96, 100, 104];
 
-/** A share is bought where the price falls to a level, and sold where it rises to the level above. */
-/** @param {number[]} prices */
+/** A share is bought where the price falls to a level, and sold where it rises to the level above. @param {number[]} prices */
 function gridTrades(prices) {
   const held = new Set();
   return prices.slice(1).flatMap((price, day) => {

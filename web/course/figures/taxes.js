@@ -40,13 +40,23 @@ const overview = (label, headline, answers) =>
   );
 
 function countryTable({ col = "gain" } = {}) {
-  const rows = COUNTRIES.map((country) => [country.name, answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)])]);
-  return overview("Один вопрос для десяти стран", COLUMNS[/** @type {keyof typeof COLUMNS} */ (col)], table([1, 3.3], null, rows));
+  const rows = COUNTRIES.map((country) => [
+    country.name,
+    answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)]),
+  ]);
+  return overview(
+    "Один вопрос для десяти стран",
+    COLUMNS[/** @type {keyof typeof COLUMNS} */ (col)],
+    table([1, 3.3], null, rows),
+  );
 }
 
 function countryCard({ id = "za" } = {}) {
   const country = COUNTRIES.find((row) => row.id === id) ?? COUNTRIES[0];
-  const rows = Object.entries(COLUMNS).map(([col, question]) => [question, answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)])]);
+  const rows = Object.entries(COLUMNS).map(([col, question]) => [
+    question,
+    answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)]),
+  ]);
   return overview("Пять ответов для одной страны", country.name, table([4, 5], null, rows));
 }
 

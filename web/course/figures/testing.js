@@ -27,7 +27,11 @@ import { RULE_NAMES, ruleStats } from "./strategies.js";
 function chartLines({ all, bestAll, hold }) {
   const days = [...hold.eq.keys()].filter((day) => day % 10 === 0 || day === hold.eq.length - 1);
   const sparse = (/** @type {number[]} */ eq) => days.map((day) => [day, eq[day]]);
-  return { crowd: all.slice(0, 60).map(({ eq }) => sparse(/** @type {number[]} */ (eq))), best: sparse(bestAll.eq), hold: sparse(hold.eq) };
+  return {
+    crowd: all.slice(0, 60).map(({ eq }) => sparse(/** @type {number[]} */ (eq))),
+    best: sparse(bestAll.eq),
+    hold: sparse(hold.eq),
+  };
 }
 
 /** @param {number[]} c @param {Parameters<typeof monkeys>[1]} options */

@@ -131,8 +131,7 @@ const scams = () =>
     ),
   );
 
-/** The digits stand in cells of their own, so the two addresses line up in any font. */
-/** @param {string} title @param {string} address @param {string} color */
+/** The digits stand in cells of their own, so the two addresses line up in any font. @param {string} title @param {string} address @param {string} color */
 function addressRow(title, address, color) {
   const [x, cell] = [LEFT + 14, 12.9];
   const isEnd = (/** @type {number} */ i) => i < 6 || i >= 38;
