@@ -5,8 +5,10 @@ import { dcaAmount } from "./fields.js";
 
 export const C_BOTS = ["grid", "dca", "carry"];
 
+/** @type {Record<string, string[]>} */
 export const C_TFS = { grid: ["1h", "4h"], carry: ["1h"], dca: ["1D"] };
 
+/** @type {Record<string, string>} */
 export const C_TITLES = {
   hold: "Удержание",
   grid: "[[Сетка (грид-бот)|Сетка]]",
@@ -35,6 +37,7 @@ export const C_LESSONS = [
 
 export const DEFAULT_DCA = { budget: 1000, buys: 13, every: 7 };
 
+/** @type {Record<string, string>} */
 const REGIME_WORDS = {
   up: "в отрезках роста",
   down: "в отрезках падения",

@@ -37,8 +37,8 @@ export function paperVerdict({ key, journal, plank, symbol, strategy }) {
   const ts = journal.filter((e) => e.key === key && Number.isFinite(e.tExcess)).map((e) => e.tExcess);
   const best = Math.max(...ts);
   if (strategy === "dca" || best > plank) return { ok: true };
-  const refused = (reason) => ({ ok: false, reason });
-  const c2 = (x) => fixed(x, 2).replace(".", ",");
+  const refused = (/** @type {string} */ reason) => ({ ok: false, reason });
+  const c2 = (/** @type {number} */ x) => fixed(x, 2).replace(".", ",");
   if (ts.length === 0) return refused("Эта настройка ещё не проверялась: в журнале нет проверки с такими условиями.");
   if (best <= 0) return refused(`Идея не обогнала эталон на ${short(symbol)}.`);
   return refused(`Идея не прошла планку на ${short(symbol)}: лучшее t = ${c2(best)} при планке ${c2(plank)}.`);

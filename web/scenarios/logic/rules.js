@@ -7,6 +7,7 @@ export const OWN_TITLE = "Своя стратегия";
 /** @type {(value: unknown) => value is Record<string, any>} */
 export const isRecord = (value) => typeof value === "object" && value !== null && !Array.isArray(value);
 
+/** @param {unknown} value */
 const isRecordList = (value) => Array.isArray(value) && value.every(isRecord);
 
 /** Whether the builder can take these rules. @param {any} spec */
