@@ -24,6 +24,7 @@ export function keyedRequest(ask, update = refresh) {
     update();
   }
 
+  /** @param {string} key @param {object} body */
   function send(key, body) {
     const request = { key, retry };
     ask(body)
