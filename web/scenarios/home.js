@@ -57,6 +57,7 @@ export function chooseScreen() {
   ];
 }
 
+/** @param {import("./logic/catalog.js").ActiveScenario} a */
 function openSummary(a) {
   if (a.id === "F") return `Идей: ${a.ideas.length} · монет: ${a.coins.length} · свечей: ${a.tfs.length}`;
   const coin = a.entry?.symbol ?? a.symbol;
@@ -64,6 +65,7 @@ function openSummary(a) {
   return [a.ideaTitle, coinNames(coins)].filter(Boolean).map((part, i) => [i > 0 && " · ", part]);
 }
 
+/** @param {import("./logic/catalog.js").ActiveScenario} a */
 function openCard(a) {
   const steps = stepsFor(a);
   const title = `Продолжить: ${scenario(a.id)?.title} — шаг ${a.step} из ${steps.length}, ${steps[a.step - 1].title}`;

@@ -21,6 +21,7 @@ import { change, go, live } from "../shared/view.js";
 const plan = keyedRequest(({ body }) => work.api("api/bots/plan", body));
 const comparison = keyedRequest(recorded((body) => work.api("api/bots/compare", body)));
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const bodyOf = (a) => ({ symbol: a.symbol, ...costSettings(work.currentReq()) });
 
 /** @type {StepOf} */
@@ -34,6 +35,7 @@ export const coinStep = (a) => ({
   foot: () => ({ main: nextButton(a, a.symbol) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planText(a) {
   const { answer: p, error } = plan({ body: bodyOf(a), records: work.journal().length });
   if (error) return "Запишет 3 попытки в журнал: [[Планка значимости|планка]] вырастет.";

@@ -53,6 +53,7 @@ export const coinStep = (a) => ({
 
 const edit = (settings) => change({ ...NOT_RUN, paramsOk: false, ...settings }, refresh);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function dcaFields(a) {
   const dcaField = ({ member, label, min }) => {
     const oninput = ({ target }) => edit({ dca: { ...a.dca, [member]: Number(target.value) } });
@@ -147,6 +148,7 @@ function toMinuteCandles() {
   $("gridMinutes")?.scrollIntoView({ block: "center" });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function watch(a) {
   const form = work.currentReq();
   const { budget, ...dca } = a.dca ?? {};

@@ -68,6 +68,7 @@ const formButton = (a, label, forms) =>
 const nameInput = (value) => h("input", { value, maxlength: NAME_LENGTH, "aria-label": "Название" });
 const newErrorLine = () => h("p", { class: "err", role: "alert" });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function proposedName(a) {
   if (a.source.startsWith("idea:")) return T(a.ideaTitle).slice(0, NAME_LENGTH);
   return savedSet(a)?.name ?? T(`Мои правила ${(library(a).answer?.length ?? 0) + 1}`);

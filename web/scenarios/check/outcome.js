@@ -42,8 +42,10 @@ const ANSWER_GONE =
   "Подробный результат этой монеты не сохраняется между запусками, а разбору он нужен. Проверьте заново — повтор не добавляет попытку.";
 const EDIT_COSTS = "Каждая новая проверка изменённых правил — новая попытка: [[Планка значимости|планка]] вырастет.";
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const decisionOf = (a) => (a.id === "B" ? decideB : decide)(a.results);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function analyseBest(a) {
   const { symbol } = bestRow(a.results) ?? {};
   if (!answerOf(a, symbol)) return go(4, {}, ANSWER_GONE);
@@ -53,11 +55,13 @@ function analyseBest(a) {
   $("deep").click();
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function watchBest(a) {
   const req = { ...work.currentReq(), symbol: bestRow(a.results)?.symbol };
   openE({ req, from: a.id, ideaTitle: a.ideaTitle });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function seeSimilar(a) {
   memoryOf(a).approach = work.approachOf(a.idea);
   go(1, NO_RESULTS);
@@ -84,6 +88,7 @@ function removeCoin(a, symbol) {
   change({ coins: without(a.coins), ranCoins: without(a.ranCoins), results, decided: null });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function failedRow(a, { symbol, error }) {
   const name = h("b", null, short(symbol));
   if (!error) return row([name, cell({ colspan: 4, class: "help" }, "не проверена: проверка прервана")]);
@@ -122,6 +127,7 @@ function coinRows(a, result) {
   return [line, row([cell({ colspan: HEAD.length }, borrow("result"), borrow("analysis"))], { class: "scn-detail" })];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const resultTable = (a) =>
   a.results?.length > 0 &&
   table(
@@ -129,6 +135,7 @@ const resultTable = (a) =>
     a.results.flatMap((result) => coinRows(a, result)),
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function detailHint(a) {
   const best = bestRow(a.results);
   if (answerOf(a, best?.symbol)) {
@@ -140,6 +147,7 @@ function detailHint(a) {
   return h("p", { class: "help" }, link(label, askForRun));
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const staleWarning = (a) =>
   isStale(a) && prompt("⚠ Условия изменились после проверки — проверьте заново.", "Проверить заново", askForRun);
 

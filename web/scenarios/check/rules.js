@@ -35,6 +35,7 @@ function loadRules(a, spec, origin) {
   });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const emptyTab = (a) =>
   prompt(
     "Пустые правила: добавьте индикаторы и условия входа в конструкторе ниже.",
@@ -43,6 +44,7 @@ const emptyTab = (a) =>
     "help",
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function ideaTab(a) {
   const ideaTile = ({ key, title, short, spec }) => {
     const source = `idea:${key}`;
@@ -57,6 +59,7 @@ function ideaTab(a) {
   return h("div", { class: "scn-scroll" }, ideaTiles(ideas, memoryOf(a), ideaTile));
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const mineTab = (a) =>
   libraryList(a, ({ id, name, spec }) => loadRules(a, spec, { source: `mine:${id}`, savedAs: id, ideaTitle: name }));
 
@@ -66,8 +69,10 @@ const TABS = {
   mine: { title: "Мои правила", draw: mineTab },
 };
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const sourceKind = (a) => a.source.split(":")[0];
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function tabs(a) {
   const memory = memoryOf(a);
   memory.tab ??= sourceKind(a);
@@ -81,6 +86,7 @@ function tabs(a) {
   return [h("div", { class: "seg" }, buttons), TABS[memory.tab].draw(a)];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function sourceLine(a) {
   const text = {
     empty: "Свои правила.",
@@ -91,6 +97,7 @@ function sourceLine(a) {
   return h("p", { class: "titled" }, h("b", null, text), mark);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function rulesStep(a) {
   forgetDeletedSet(a);
   work.onBuilder((spec) => {
@@ -120,9 +127,11 @@ function rulesStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const rulesInWords = (a) =>
   prompt([h("b", null, "Правила: "), sentences(...ruleSentences(a.spec))], "Изменить", () => go(1), "plain");
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function extras(a) {
   const n = ruleVariants(work.journal(), a);
   const why =
@@ -138,7 +147,7 @@ function extras(a) {
   };
 }
 
-/** A request must never leave with older rules than the scenario's. */
+/** A request must never leave with older rules than the scenario's. @param {import("../logic/catalog.js").ActiveScenario} a */
 function putIntoForm(a) {
   const inBuilder = field("strategy").value === "custom" && work.getCustom();
   if (!inBuilder || normalForm(inBuilder) !== normalForm(a.spec)) work.setCustom(a.spec);

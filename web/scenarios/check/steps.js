@@ -65,6 +65,7 @@ function coinRow(a, symbol) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function addCoinForm(a) {
   const input = h("input", {
     placeholder: "например SUIUSDT",

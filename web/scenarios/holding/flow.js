@@ -32,6 +32,7 @@ function shownVariants({ choice }) {
   return [{ v: "hold" }, ...calmer];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const whatStep = (a) => ({
   ask: "Что держите?",
   body: [
@@ -57,6 +58,7 @@ function variantCard({ choice }, v) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const compareStep = (a) => ({
   body: [
     help(
@@ -75,6 +77,7 @@ const compareStep = (a) => ({
   foot: () => ({ main: mainButton("Сравнить", () => go(3, { ran: true, decided: false })) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function resultStep(a) {
   const outcome = comparison({ symbol: a.symbol, ...costSettings(work.currentReq()) });
   return {
@@ -91,6 +94,7 @@ function checkAsIdea({ symbol, tf, ...req }) {
   openA({ step: 3, idea: req.strategy, ideaTitle, coins: [symbol], tf, from: "D", condVals: conditionValues(req) });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function decisionStep(a) {
   const variants = shownVariants(a);
   const { v, preset } = variants.find((variant) => variant.v === a.paperV) ?? variants[1] ?? variants[0];
@@ -127,6 +131,7 @@ function decisionStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function prepare(a) {
   const { def } = work.meta().comparePresets;
   a.choice ??= dDefaultChoice(def);

@@ -30,6 +30,7 @@ const SHOWN_ELSEWHERE = new Map([
   ["D", "из сравнения «Снизить риск»"],
 ]);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function choiceRow(a, { entry, key, status }) {
   const title = strategyTitle(entry.strategy);
   const on = key === a.entry?.key;
@@ -45,18 +46,20 @@ function choiceRow(a, { entry, key, status }) {
   );
 }
 
-/** Whether the sessions are still being listed, which is done again on each visit to the first step. */
+/** Whether the sessions are still being listed, which is done again on each visit to the first step. @param {import("../logic/catalog.js").ActiveScenario} a */
 function listingSessions(a) {
   memoryOf(a).listing ??= keyedRequest(fetchSessions);
   const { answer, error } = memoryOf(a).listing({});
   return !answer && !error;
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatFoot(a) {
   if (listingSessions(a)) return { note: "Проверяю свободные места для наблюдения…", main: nextButton(a, false) };
   return { note: a.entry && `Выбрано: ${a.ideaTitle} · ${short(a.entry.symbol)}`, main: nextButton(a, a.entry) };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatStep(a) {
   const choices = paperChoices(work.journal(), work.plank(), strategies());
   const list = [
@@ -85,6 +88,7 @@ function whatStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const requestOf = (a) => sessionReq(a.entry, work.currentReq(), sessionCapital(a.capital));
 
 /** A long title gives way to the coin. */
@@ -99,6 +103,7 @@ function report(a, creation) {
   refresh();
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 async function create(a) {
   report(a, { creating: true });
   try {
@@ -113,6 +118,7 @@ async function create(a) {
   await fetchSessions().catch(() => null); // the paper stage reports a list that cannot be loaded
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function createOrDoubt(a) {
   const facts = { ...a.entry, key: keyOf(requestOf(a)), journal: work.journal(), plank: work.plank() };
   const { ok, reason } = paperVerdict(facts);
@@ -121,6 +127,7 @@ function createOrDoubt(a) {
   document.getElementById("scnDoubt")?.scrollIntoView({ block: "center" });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function creationNotice(a) {
   const { doubt, error } = memoryOf(a).creation ?? {};
   if (!doubt) return h("p", { class: "err", role: "alert" }, error);
@@ -138,6 +145,7 @@ function creationNotice(a) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function originTag(a) {
   const tag = (text, cls = "b-ok") => h("span", { class: `badge ${cls}` }, text);
   if (SHOWN_ELSEWHERE.has(a.from)) return tag(SHOWN_ELSEWHERE.get(a.from));
@@ -159,7 +167,7 @@ function ruleFields({ strategy, dca, ladder }) {
   }
 }
 
-/** Puts the entry into the form: once, so that the user's edits stay, or again when the form has gone on to another idea. */
+/** Puts the entry into the form: once, so that the user's edits stay, or again when the form has gone on to another idea. @param {import("../logic/catalog.js").ActiveScenario} a */
 function applyEntry(a) {
   const memory = memoryOf(a.entry);
   if (memory.formIdea === work.currentReq().strategy) return memory.exchangeOk;
@@ -168,6 +176,7 @@ function applyEntry(a) {
   return memory.exchangeOk;
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function capitalStep(a) {
   const exchangeOk = applyEntry(a);
   memoryOf(a).listing = null;

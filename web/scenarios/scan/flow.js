@@ -86,6 +86,7 @@ function tickList(a, member, legend, choices) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const setEditor = (a) =>
   more(
     "Поправить набор",
@@ -110,6 +111,7 @@ function lastScanCard({ scannedAt, summary }) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function setFoot(a) {
   const n = countCombos(a, strategies());
   return {
@@ -122,6 +124,7 @@ function setFoot(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const whatStep = (a) => ({
   ask: "Что сканировать?",
   body: [
@@ -150,6 +153,7 @@ const planView = ({ combos, attemptsNow, plankNow, plankAfterMax }) =>
     warning(work.scanWarning(plankNow, plankAfterMax)),
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planStep(a) {
   const outcome = () => plan({ req: scanReq(a), records: work.journal().length });
   const label = `Запустить скан (комбинаций: ${countCombos(a, strategies())})`;

@@ -30,6 +30,7 @@ const PAGE = 20;
 const HEAD = ["Идея", "Монета и свеча", "Идея / удержание", "t / планка", ""];
 const STATUS_WORDS = { passed: "выше планки", below: "ниже планки", lost: "не обогнала" };
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const rowsOf = (a) => rowsFromScan(work.journal(), a.scanId, work.plank(), strategies());
 const isPassed = ({ status }) => status === "passed";
 
@@ -39,7 +40,7 @@ function leaveFor(a, act) {
   act();
 }
 
-/** Checks a row step by step under the conditions of its record, so that no attempt is added. */
+/** Checks a row step by step under the conditions of its record, so that no attempt is added. @param {import("../logic/catalog.js").ActiveScenario} a */
 function openRow(a, { strategy, title, symbol, tf, entry }) {
   const check = { idea: strategy, ideaTitle: title, coins: [symbol], tf, condVals: conditionValues(entry) };
   leaveFor(a, () => openA({ ...check, step: 4, from: "F", run: true }));
@@ -128,6 +129,7 @@ function filteredTable(a, rows) {
   ];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function failureCard(a) {
   const showPrevious = () => {
     memoryOf(a).error = null;
@@ -144,6 +146,7 @@ function failureCard(a) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const progressCard = (a) =>
   card(
     loading(`Сканирую комбинаций: ${countCombos(a, strategies())}…`),
