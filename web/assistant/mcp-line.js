@@ -60,8 +60,7 @@ class Line {
   /** @type {ReturnType<typeof setInterval> | undefined} */
   #pingTimer;
   #calls = Promise.resolve();
-  /** A session per assistant, by its grant at the service; it outlives reconnections. */
-  /** @type {Map<string, import("../lib/mcp/protocol.js").McpSession>} */
+  /** A session per assistant, by its grant at the service; it outlives reconnections. @type {Map<string, import("../lib/mcp/protocol.js").McpSession>} */
   #sessions = new Map();
 
   /** @param {LineOptions} options */

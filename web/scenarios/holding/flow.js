@@ -23,7 +23,7 @@ const comparison = keyedRequest((body) => work.api("api/compare", body), redraw)
 
 const presetsOf = (v) => work.meta().comparePresets.presets[v];
 
-/** The variants to show, holding first. @returns {import("./comparison.js").Variant[]} */
+/** The variants to show, holding first. @param {import("../logic/catalog.js").ActiveScenario} a @returns {import("./comparison.js").Variant[]} */
 function shownVariants({ choice }) {
   const calmer = D_VARIANTS.filter((v) => choice.on[v]).map((v) => {
     const preset = presetsOf(v)[choice.pick[v]];
@@ -44,6 +44,7 @@ const whatStep = (a) => ({
   foot: () => ({ note: a.symbol && `Выбрано: ${short(a.symbol)}`, main: nextButton(a, a.symbol) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} v */
 function variantCard({ choice }, v) {
   const set = (member, value) => change({ choice: { ...choice, [member]: { ...choice[member], [v]: value } } });
   const presets = presetsOf(v).map((preset, index) => [index, presetLabel(v, preset)]);

@@ -91,7 +91,7 @@ function whatStep(a) {
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 const requestOf = (a) => sessionReq(a.entry, work.currentReq(), sessionCapital(a.capital));
 
-/** A long title gives way to the coin. */
+/** A long title gives way to the coin. @param {import("../logic/catalog.js").ActiveScenario} a */
 function defaultName({ ideaTitle, entry }) {
   const coin = ` · ${short(entry.symbol)}`;
   return T(ideaTitle || entry.strategy).slice(0, NAME_LENGTH - coin.length) + coin;

@@ -9,8 +9,7 @@ import { keyedRequest, shownOutcome } from "./request.js";
 import { work } from "./state.js";
 import { live } from "./view.js";
 
-/** Without a connection every row carries the same error; that is the request's failure, and can be retried. */
-/** @param {{symbols: string[]}} body */
+/** Without a connection every row carries the same error; that is the request's failure, and can be retried. @param {{symbols: string[]}} body */
 async function loadFacts(body) {
   const rows = await askInBatches("api/coins", body);
   if (rows.every((row) => row.error)) throw new Error(rows[0].error);

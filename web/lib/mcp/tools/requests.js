@@ -52,8 +52,7 @@ export const checkSchema = (meta, extra = {}) => ({
   required: ["strategy"],
 });
 
-/** Assistants are told to write a pair to BTC as "ETH/BTC"; the service knows it as the synthetic "ETHUSDT/BTCUSDT". */
-/** @param {unknown} symbol */
+/** Assistants are told to write a pair to BTC as "ETH/BTC"; the service knows it as the synthetic "ETHUSDT/BTCUSDT". @param {unknown} symbol */
 export const serviceSymbol = (symbol) =>
   typeof symbol === "string" ? symbol.replace(/^([a-z0-9]+)\/BTC$/i, "$1USDT/BTCUSDT") : symbol;
 
