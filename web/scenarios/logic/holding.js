@@ -7,6 +7,7 @@
 
 export const D_VARIANTS = ["share", "sma", "dca", "ladder"];
 
+/** @type {Record<string, string>} */
 export const D_TITLES = {
   hold: "Удержание",
   share: "Доля в монете с [[Ребалансировка|ребалансировкой]]",
