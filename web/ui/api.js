@@ -4,6 +4,12 @@
 import { isDesktop, serveWorker } from "../desktop.js";
 
 /** @typedef {{onProgress?: (progress: {done: number, total: number}) => void}} CallOptions */
+/** @typedef {import("../answers.js").Answers} Answers */
+/**
+ * What a route answers.
+ * @template {string} U
+ * @typedef {U extends keyof Answers ? Answers[U] : unknown} AnswerOf
+ */
 
 /**
  * How long a page without the desktop program waits for its worker before it settles for the course. The desktop
@@ -15,19 +21,20 @@ export const START_TIMEOUT_MS = 8000;
 let worker = null;
 let localServer = false;
 let workerSeq = 0;
-/** @type {Map<number, CallOptions & {ok: (data: any) => void, fail: (error: Error) => void}>} */
+/** @type {Map<number, CallOptions & {ok: (data: unknown) => void, fail: (error: Error) => void}>} */
 const workerWaiting = new Map();
 
 /**
  * Asks a route of the calculation layer; a body makes it a POST. A failure's message is meant for the user.
- * @param {string} url the route without a leading slash, such as "api/test"
+ * @template {string} U
+ * @param {U} url the route without a leading slash, such as "api/test"
  * @param {unknown} [body]
  * @param {CallOptions} [opts]
- * @returns {Promise<any>}
+ * @returns {Promise<AnswerOf<U>>}
  */
 export function api(url, body, opts) {
   if (localServer) return askServer(url, body);
-  return new Promise((ok, fail) => {
+  return new Promise((/** @type {(data: any) => void} */ ok, fail) => {
     if (!worker) throw new Error("Рабочий режим здесь пока недоступен");
     const id = ++workerSeq;
     worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body });

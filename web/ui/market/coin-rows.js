@@ -11,14 +11,21 @@ const BATCH = 30;
 export const DOWNLOAD_NOTE =
   "Скачиваю дневные [[Японская свеча|свечи]]… В первый раз это занимает до минуты на компьютере и до 2–3 минут на телефоне, дальше — из кэша.";
 
-/** @type {(route: string, body: {symbols: string[]}, ask?: typeof api) => Promise<any[]>} */
+/**
+ * @template {"api/coins" | "api/state"} R
+ * @param {R} route
+ * @param {{symbols: string[]}} body
+ * @param {typeof api} [ask]
+ * @returns {Promise<import("../../answers.js").Answers[R]["rows"]>}
+ */
 export async function askInBatches(route, body, ask = api) {
+  /** @type {unknown[]} */
   const rows = [];
   for (let first = 0; first < body.symbols.length; first += BATCH) {
     const answer = await ask(route, { ...body, symbols: body.symbols.slice(first, first + BATCH) });
-    rows.push(...answer.rows);
+    rows.push(.../** @type {{rows: unknown[]}} */ (answer).rows);
   }
-  return rows;
+  return /** @type {import("../../answers.js").Answers[R]["rows"]} */ (rows);
 }
 
 /** The time of the latest candle among the rows. @type {(rows: any[], member: string) => number} */
@@ -26,7 +33,7 @@ export const latest = (rows, member) => Math.max(...rows.map((row) => row[member
 
 /**
  * Gives the function that loads and shows one table. Only the newest request is shown; a failure keeps the last table.
- * @param {{route: string, ids: {table: string, refresh: string, error: string}, render: (rows: any[], exchange: string) => void}} view
+ * @param {{route: "api/coins" | "api/state", ids: {table: string, refresh: string, error: string}, render: (rows: any[], exchange: string) => void}} view
  * @returns {(body: {symbols: string[], refresh: boolean, funding?: boolean}, note: string | null) => Promise<void>}
  *   `note` stands in for the table meanwhile; null leaves the table on screen
  */
