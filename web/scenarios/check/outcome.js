@@ -28,6 +28,7 @@ import { askForRun, runButton } from "./steps.js";
  * @typedef {import("../logic/catalog.js").ActiveScenario} ActiveScenario
  * @typedef {import("../../ui/dom.js").Child} Child
  * @typedef {{underTable?: Child, inCard?: Child}} Extras What scenario B adds.
+ * @typedef {import("../logic/check.js").CoinResultRow} CoinResultRow
  */
 
 const HEAD = ["Монета", "Идея / удержание", "Просадка идеи / удержания", "t / планка", ""];
@@ -70,6 +71,7 @@ function seeSimilar(a) {
 /** @type {(a: ActiveScenario, extras: Extras) => Child} */
 function decisionBox(a, { inCard }) {
   const decision = decisionOf(a);
+  /** @type {Record<string, [string, () => void]>} */
   const buttons = {
     deep: ["Полный разбор: удача или закономерность", () => analyseBest(a)],
     paper: ["Наблюдать на бумаге", () => watchBest(a)],
@@ -82,13 +84,14 @@ function decisionBox(a, { inCard }) {
   return decisionCard(decision, (action) => buttons[action], inCard, note);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} symbol */
 function removeCoin(a, symbol) {
-  const without = (symbols) => symbols?.filter((other) => other !== symbol);
-  const results = a.results.filter((result) => result.symbol !== symbol);
+  const without = (/** @type {string[] | undefined} */ symbols) => symbols?.filter((other) => other !== symbol);
+  const results = a.results.filter((/** @type {CoinResultRow} */ result) => result.symbol !== symbol);
   change({ coins: without(a.coins), ranCoins: without(a.ranCoins), results, decided: null });
 }
 
-/** @param {import("../logic/catalog.js").ActiveScenario} a */
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {CoinResultRow} result */
 function failedRow(a, { symbol, error }) {
   const name = h("b", null, short(symbol));
   if (!error) return row([name, cell({ colspan: 4, class: "help" }, "не проверена: проверка прервана")]);
@@ -100,6 +103,7 @@ function failedRow(a, { symbol, error }) {
   ]);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {CoinResultRow} result */
 function coinRows(a, result) {
   const { symbol, stratTotal, holdTotal, stratDD, holdDD, tExcess, plank } = result;
   const status = rowStatus(result);
@@ -132,7 +136,7 @@ const resultTable = (a) =>
   a.results?.length > 0 &&
   table(
     HEAD,
-    a.results.flatMap((result) => coinRows(a, result)),
+    a.results.flatMap((/** @type {CoinResultRow} */ result) => coinRows(a, result)),
   );
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */

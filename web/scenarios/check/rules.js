@@ -18,6 +18,11 @@ import { decisionStep, resultStep } from "./outcome.js";
 import { NO_RESULTS } from "./run.js";
 import { checkFlow, conditionsStep } from "./steps.js";
 
+/**
+ * @param {import("../logic/catalog.js").ActiveScenario} a
+ * @param {object} spec
+ * @param {object} origin
+ */
 function loadRules(a, spec, origin) {
   if (changed(a) && !confirm(T("Заменить текущие правила? Несохранённые изменения пропадут."))) return;
   // "Changed" counts from the rules as the builder completes them.
@@ -46,13 +51,15 @@ const emptyTab = (a) =>
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function ideaTab(a) {
+  /** @param {import("../logic/catalog.js").Idea} idea */
   const ideaTile = ({ key, title, short, spec }) => {
     const source = `idea:${key}`;
     return tile({
       title,
       text: short,
       on: a.source === source,
-      act: () => loadRules(a, spec, { source, ideaTitle: title }),
+      act: () =>
+        loadRules(a, /** @type {object} only ideas with rules are listed */ (spec), { source, ideaTitle: title }),
     });
   };
   const ideas = strategies().filter((idea) => idea.spec && ideaAllowed(idea));
@@ -61,8 +68,11 @@ function ideaTab(a) {
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 const mineTab = (a) =>
-  libraryList(a, ({ id, name, spec }) => loadRules(a, spec, { source: `mine:${id}`, savedAs: id, ideaTitle: name }));
+  libraryList(a, ({ id, name, spec }) =>
+    loadRules(a, /** @type {object} */ (spec), { source: `mine:${id}`, savedAs: id, ideaTitle: name }),
+  );
 
+/** @type {Record<string, {title: string, draw: (a: import("../logic/catalog.js").ActiveScenario) => import("../../ui/dom.js").Child}>} */
 const TABS = {
   empty: { title: "Собрать с нуля", draw: emptyTab },
   idea: { title: "Взять правила идеи", draw: ideaTab },
@@ -70,13 +80,13 @@ const TABS = {
 };
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
-const sourceKind = (a) => a.source.split(":")[0];
+const sourceKind = (a) => /** @type {"empty" | "idea" | "mine"} */ (a.source.split(":")[0]);
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function tabs(a) {
   const memory = memoryOf(a);
   memory.tab ??= sourceKind(a);
-  const open = (tab) => {
+  const open = (/** @type {string} */ tab) => {
     memory.tab = tab;
     redraw();
   };
@@ -100,7 +110,7 @@ function sourceLine(a) {
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function rulesStep(a) {
   forgetDeletedSet(a);
-  work.onBuilder((spec) => {
+  work.onBuilder((/** @type {object} */ spec) => {
     if (specOk(spec) && normalForm(spec) !== normalForm(a.spec)) change({ ...NO_RESULTS, spec }, refresh);
   });
   return {

@@ -22,11 +22,13 @@ import { isRunning, NO_RESULTS } from "./run.js";
 /**
  * @typedef {import("../logic/catalog.js").ActiveScenario} ActiveScenario
  * @typedef {import("../shared/step.js").Step} Step
+ * @typedef {import("../shared/coins.js").CoinFact} CoinFact
  */
 
 /** The wizard's advice on the stage that a step stands for. @param {string} stage */
 export function whyBox(stage) {
   const { why, mistake, lesson } = /** @type {import("../../ui/wizard/steps.js").WizardStep} */ (stepOfStage(stage));
+  /** @param {string} label @param {string} text */
   const line = (label, text) => h("p", null, h("b", null, label), tn(text));
   return more(
     "Зачем и частая ошибка",
@@ -37,9 +39,10 @@ export function whyBox(stage) {
   );
 }
 
+/** @param {string} symbol */
 function historyNote(symbol) {
   const { answer, error } = coinFacts();
-  const coin = answer?.find((row) => row.symbol === symbol);
+  const coin = answer?.find((/** @type {CoinFact} */ row) => row.symbol === symbol);
   if (!coin) return h("span", { class: "grow" }, answer || error ? DASH : "…");
   if (coin.error) return h("span", { class: "grow" }, coin.error);
   const since = new Date(coin.from * 1000).getUTCFullYear();
@@ -51,9 +54,11 @@ function historyNote(symbol) {
   );
 }
 
+/** @param {ActiveScenario} a @param {string} symbol */
 function coinRow(a, symbol) {
+  /** @param {{target: HTMLInputElement}} event */
   const onchange = ({ target }) => {
-    const others = a.coins.filter((coin) => coin !== symbol);
+    const others = a.coins.filter((/** @type {string} */ coin) => coin !== symbol);
     change({ ...NO_RESULTS, coins: target.checked ? [...others, symbol] : others }, refresh);
   };
   return h(
@@ -73,7 +78,7 @@ function addCoinForm(a) {
     autocapitalize: "characters",
   });
   const message = h("p", { class: "err", role: "alert" });
-  const onsubmit = async (event) => {
+  const onsubmit = async (/** @type {SubmitEvent} */ event) => {
     event.preventDefault();
     fill(message);
     const { symbol, error } = await work.addCoin(input.value);
@@ -88,7 +93,7 @@ function addCoinForm(a) {
 
 /** @type {(a: ActiveScenario) => Step} */
 function coinsStep(a) {
-  const years = () => new Map(coinFacts().answer?.map((coin) => [coin.symbol, coin.years]));
+  const years = () => new Map(coinFacts().answer?.map((/** @type {CoinFact} */ coin) => [coin.symbol, coin.years]));
   const advice = () => coinsAdvice({ coins: a.coins, years: years() });
   const failure = ({ error, retry } = coinFacts()) =>
     error && errorLine(`Не удалось загрузить историю монет: ${error}`, retry);
@@ -117,7 +122,7 @@ function coinsStep(a) {
 function attemptsAhead({ coins }) {
   const { attemptKey, plankOf } = work;
   if (!attemptKey || !plankOf) return { text: `Монет к проверке: ${coins.length}.` };
-  const keyFor = (req) => attemptKey(withSide(req, strategies()));
+  const keyFor = (/** @type {Record<string, any>} */ req) => attemptKey(withSide(req, strategies()));
   try {
     const ahead = preview({ coins, baseReq: work.currentReq(), journal: work.journal(), keyFor, plankOf });
     return { text: previewText(ahead, coins.length) };

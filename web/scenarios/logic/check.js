@@ -65,7 +65,7 @@ export function previewText({ newAttempts: k, plankAfter }, n) {
   );
 }
 
-/** What is stored of a coin's answer. It names its `rival` unless that is holding the coin. @type {(symbol: string, answer: any) => CoinResultRow} */
+/** What is stored of a coin's answer. It names its `rival` unless that is holding the coin. @type {(symbol: string, answer: import("../../answers.js").CommonAnswer) => CoinResultRow} */
 export const resultRow = (symbol, answer) => ({
   symbol,
   tExcess: answer.tExcess,
