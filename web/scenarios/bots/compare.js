@@ -61,26 +61,31 @@ const beforeRun = (a) => ({
   }),
 });
 
-/** @type {(regime: string[], summaries: any) => import("../../ui/dom.js").Child[]} */
+/**
+ * @typedef {import("../../answers.js").BotsComparison} BotsComparison
+ * @type {(regime: (typeof C_REGIMES)[number], summaries: BotsComparison["summary"]) => import("../../ui/dom.js").Child[]}
+ */
 function regimeRow([regime, title], summaries) {
   const windows = summaries[regime]?.hold?.n;
-  const note = (text) => h("div", { class: "help" }, text);
-  const botCell = (bot) => {
+  const note = (/** @type {string} */ text) => h("div", { class: "help" }, text);
+  const botCell = (/** @type {import("../../answers.js").BotKind} */ bot) => {
     const summary = summaries[regime]?.[bot];
     const { main, sub } = cCell(summary);
     return [h("b", null, main), sub.map(note), summary?.n < windows && note(`отрезков: ${summary.n}`)];
   };
   return [
     [h("b", null, title), note(windows ? `отрезков: ${windows}` : "отрезков такого рынка не было")],
-    ...["hold", ...C_BOTS].map(botCell),
+    .../** @type {import("../../answers.js").BotKind[]} */ (["hold", ...C_BOTS]).map(botCell),
   ];
 }
 
+/** @param {(typeof C_BOTS)[number]} bot @param {BotsComparison["summary"]} summaries */
 function againstHold(bot, summaries) {
   const phrases = C_REGIMES.map(([regime], i) => [i > 0 && "; ", cPhrase(summaries[regime]?.[bot]?.vsHold, regime)]);
   return summaries.all[bot] && h("p", { class: "plain" }, h("b", null, tn(C_TITLES[bot])), ": ", phrases, ".");
 }
 
+/** @param {BotsComparison} r */
 const comparisonView = (r) => [
   h(
     "p",

@@ -22,6 +22,7 @@ import { change, go, redraw, refresh } from "../shared/view.js";
 
 const NOT_RUN = { ran: false, decided: false };
 
+/** @type {{member: keyof typeof import("../logic/bots.js").DEFAULT_DCA, label: string, min: number}[]} */
 const DCA_FIELDS = [
   { member: "budget", label: "Бюджет всего, $", min: 10 },
   { member: "buys", label: "Покупок", min: 1 },
@@ -51,12 +52,14 @@ export const coinStep = (a) => ({
   foot: () => ({ note: a.symbol && `Выбрано: ${short(a.symbol)} · ${A_TF.get(a.tf)}`, main: nextButton(a, a.symbol) }),
 });
 
-const edit = (settings) => change({ ...NOT_RUN, paramsOk: false, ...settings }, refresh);
+const edit = (/** @type {object} */ settings) => change({ ...NOT_RUN, paramsOk: false, ...settings }, refresh);
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function dcaFields(a) {
+  /** @param {(typeof DCA_FIELDS)[number]} field */
   const dcaField = ({ member, label, min }) => {
-    const oninput = ({ target }) => edit({ dca: { ...a.dca, [member]: Number(target.value) } });
+    const oninput = (/** @type {{target: HTMLInputElement}} */ { target }) =>
+      edit({ dca: { ...a.dca, [member]: Number(target.value) } });
     return labelled(label, h("input", { type: "number", min, value: a.dca[member], oninput }));
   };
   return card(
@@ -68,7 +71,7 @@ function dcaFields(a) {
 /** @type {StepOf} */
 export function paramsStep(a) {
   const isDca = a.bot === "dca";
-  const fromForm = () => (isDca ? {} : { [a.bot]: work.currentReq()[a.bot] });
+  const fromForm = () => (isDca ? {} : { [a.bot]: work.currentReq()[/** @type {"grid" | "carry"} */ (a.bot)] });
   const confirmed = () => go(4, { ...fromForm(), paramsOk: true });
   return {
     body: [
@@ -98,6 +101,7 @@ export function conditionsStep(a) {
   };
 }
 
+/** @param {import("../../answers.js").DcaAnswer} answer */
 function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, verdict }) {
   const spent = Math.round(dca.spent * 100);
   return card(
@@ -126,6 +130,7 @@ function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, 
   );
 }
 
+/** @param {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} answer */
 function stageResult(answer) {
   work.renderResult(answer);
   return borrow("result");

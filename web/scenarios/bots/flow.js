@@ -17,7 +17,7 @@ const FRESH = { paramsOk: false, ran: false, decided: false, grid: undefined, ca
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatStep(a) {
-  const botTile = (bot) =>
+  const botTile = (/** @type {(typeof C_BOTS)[number]} */ bot) =>
     tile({
       title: C_TITLES[bot],
       text: `Обычно берут, когда: ${C_WHEN[bot]}.`,

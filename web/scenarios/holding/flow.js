@@ -21,7 +21,7 @@ const NOT_RUN = { ran: false, decided: false };
 
 const comparison = keyedRequest((body) => work.api("api/compare", body), redraw);
 
-const presetsOf = (v) => work.meta().comparePresets.presets[v];
+const presetsOf = (/** @type {string} */ v) => work.meta().comparePresets.presets[v];
 
 /** The variants to show, holding first. @param {import("../logic/catalog.js").ActiveScenario} a @returns {import("./comparison.js").Variant[]} */
 function shownVariants({ choice }) {
@@ -46,6 +46,7 @@ const whatStep = (a) => ({
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} v */
 function variantCard({ choice }, v) {
+  /** @param {"on" | "pick"} member @param {boolean | number} value */
   const set = (member, value) => change({ choice: { ...choice, [member]: { ...choice[member], [v]: value } } });
   const presets = presetsOf(v).map((preset, index) => [index, presetLabel(v, preset)]);
   return h(
@@ -53,7 +54,7 @@ function variantCard({ choice }, v) {
     { class: "card scn-prompt scn-variant" },
     checkbox(h("b", null, plain(D_TITLES[v])), {
       checked: choice.on[v],
-      onchange: ({ target }) => set("on", target.checked),
+      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) => set("on", target.checked),
     }),
     toggles(presets, choice.pick[v], (index) => set("pick", index)),
   );
@@ -90,6 +91,7 @@ function resultStep(a) {
   };
 }
 
+/** @param {{symbol: string, tf: string, strategy: string}} req the request of a variant */
 function checkAsIdea({ symbol, tf, ...req }) {
   const ideaTitle = findIdea(strategies(), req.strategy)?.title;
   openA({ step: 3, idea: req.strategy, ideaTitle, coins: [symbol], tf, from: "D", condVals: conditionValues(req) });
@@ -114,7 +116,14 @@ function decisionStep(a) {
         { class: "row wide" },
         labelled(
           "Вариант",
-          h("select", { value: v, onchange: ({ target }) => change({ paperV: target.value }) }, choices),
+          h(
+            "select",
+            {
+              value: v,
+              onchange: (/** @type {{target: HTMLSelectElement}} */ { target }) => change({ paperV: target.value }),
+            },
+            choices,
+          ),
         ),
       ),
       preset && h("p", { class: "tag" }, presetLabel(v, preset)),

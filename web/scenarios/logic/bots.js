@@ -3,6 +3,7 @@
 import { DASH, fixed } from "../../ui/format.js";
 import { dcaAmount } from "./fields.js";
 
+/** @type {Exclude<import("../../answers.js").BotKind, "hold">[]} */
 export const C_BOTS = ["grid", "dca", "carry"];
 
 /** @type {Record<string, string[]>} */
@@ -16,12 +17,14 @@ export const C_TITLES = {
   carry: "[[Carry|Carry]]",
 };
 
+/** @type {Record<string, string>} */
 export const C_WHEN = {
   grid: "цена ходит в диапазоне",
   dca: "копить монету частями, не угадывая момент",
   carry: "получать [[Фандинг|фандинг]], не завися от цены",
 };
 
+/** @type {[keyof import("../../answers.js").BotsComparison["summary"], string][]} */
 export const C_REGIMES = [
   ["up", "Рост"],
   ["down", "Падение"],

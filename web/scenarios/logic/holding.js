@@ -60,7 +60,7 @@ export function dPhrase(run, hold) {
   ].join(", ");
 }
 
-/** @type {Record<string, (preset: Preset, dcaBuys: Record<number, number>) => object>} */
+/** @type {Record<string, (preset: Preset, dcaBuys: Record<number, number>) => {strategy: string, [member: string]: unknown}>} */
 const STRATEGIES = {
   hold: () => ({ strategy: "const_share", params: { share: 100, band: SHARE_BAND } }),
   share: ({ share }) => ({ strategy: "const_share", params: { share, band: SHARE_BAND } }),
