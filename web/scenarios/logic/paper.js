@@ -8,6 +8,10 @@ const MOST_CHOICES = 20;
 const DEFAULT_CAPITAL = 1000;
 const LEAST_CAPITAL = 10;
 
+/**
+ * @typedef {{entry: import("../../ui/journal/records.js").Attempt, key: string, status: ReturnType<typeof statusOf>}} PaperChoice
+ */
+
 /** @type {(t: number, plank: number) => "passed" | "below" | "lost"} */
 function statusOf(t, plank) {
   if (t > plank) return "passed";
@@ -16,11 +20,12 @@ function statusOf(t, plank) {
 
 /**
  * The latest checks of ready-made ideas, each setting once, those above the bar first.
- * @param {any[]} journal
+ * @param {import("../../ui/journal/records.js").Attempt[]} journal
  * @param {number} plank
  * @param {import("./catalog.js").Idea[]} strategies
  */
 export function paperChoices(journal, plank, strategies) {
+  /** @type {Map<string, PaperChoice>} */
   const choices = new Map();
   for (const entry of [...journal].reverse()) {
     const { key, wf, repeatOf, strategy, tExcess } = entry;

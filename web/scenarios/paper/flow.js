@@ -22,6 +22,7 @@ import { mainButton, nextButton } from "../shared/step.js";
 import { change, finish, go, isOnScreen, live, refresh } from "../shared/view.js";
 
 const NAME_LENGTH = 60;
+/** @type {Record<string, string>} */
 const STATUS_WORDS = { passed: "прошла", below: "не прошла", lost: "не обогнала" };
 
 /** The origins whose outcome their own scenario showed, and that no attempt key of the form stands for. */
@@ -30,7 +31,7 @@ const SHOWN_ELSEWHERE = new Map([
   ["D", "из сравнения «Снизить риск»"],
 ]);
 
-/** @param {import("../logic/catalog.js").ActiveScenario} a */
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {import("../logic/paper.js").PaperChoice} choice */
 function choiceRow(a, { entry, key, status }) {
   const title = strategyTitle(entry.strategy);
   const on = key === a.entry?.key;
@@ -97,7 +98,10 @@ function defaultName({ ideaTitle, entry }) {
   return T(ideaTitle || entry.strategy).slice(0, NAME_LENGTH - coin.length) + coin;
 }
 
-/** Notes how the creation stands: `creating`, or the `doubt` or `error` that stopped it. */
+/**
+ * Notes how the creation stands: `creating`, or the `doubt` or `error` that stopped it.
+ * @param {import("../logic/catalog.js").ActiveScenario} a @param {{creating?: boolean, doubt?: string, error?: string}} creation
+ */
 function report(a, creation) {
   memoryOf(a).creation = creation;
   refresh();
@@ -147,12 +151,14 @@ function creationNotice(a) {
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function originTag(a) {
+  /** @param {string} text */
   const tag = (text, cls = "b-ok") => h("span", { class: `badge ${cls}` }, text);
-  if (SHOWN_ELSEWHERE.has(a.from)) return tag(SHOWN_ELSEWHERE.get(a.from));
+  if (SHOWN_ELSEWHERE.has(a.from)) return tag(/** @type {string} */ (SHOWN_ELSEWHERE.get(a.from)));
   if (keyOf(requestOf(a)) !== a.entry.key) return tag("изменено — эта настройка не проверялась", "b-no");
   return tag(a.from === "B" ? "из проверки ваших правил" : "как в проверке");
 }
 
+/** @param {import("../../ui/journal/records.js").Attempt} entry */
 function ruleFields({ strategy, dca, ladder }) {
   switch (strategy) {
     case "dca":
@@ -180,8 +186,12 @@ function applyEntry(a) {
 function capitalStep(a) {
   const exchangeOk = applyEntry(a);
   memoryOf(a).listing = null;
+  /** @param {string} member @param {Record<string, unknown>} attrs */
   const input = (member, attrs) =>
-    h("input", { ...attrs, oninput: ({ target }) => change({ [member]: target.value }, refresh) });
+    h("input", {
+      ...attrs,
+      oninput: (/** @type {{target: HTMLInputElement}} */ { target }) => change({ [member]: target.value }, refresh),
+    });
   work.onBuilder(refresh);
   return {
     body: [
@@ -211,6 +221,7 @@ function capitalStep(a) {
   };
 }
 
+/** @param {string} name */
 function openSession(name) {
   openStage("paper");
   work.sessionStarted("pOk", name);
@@ -240,7 +251,7 @@ const doneStep = ({ created }) => ({
   ),
 });
 
-/** Until the entry is in the form, the chips show its own exchange and fee. */
+/** Until the entry is in the form, the chips show its own exchange and fee. @type {import("../logic/chips.js").ChipsOf} */
 function chips(shown) {
   const { entry, step } = shown;
   const own = step === 1 && entry && { exchangeName: exchangeName(entry.exchange), fee: entry.feePct };
