@@ -14,6 +14,9 @@ export type BenchmarkKey = "coin" | "btc" | "cash" | "half";
 /** What a rule set or a bot would do on the next candle. */
 export type EndAction = "wait" | "buy" | "sell" | "hold" | "rebalance";
 
+/** Members that one kind of answer has and this one never does, so that a view can tell the kinds apart by them. */
+export type Without<K extends string> = { [key in K]?: undefined };
+
 /** The three figures of any equity curve. */
 export interface Figures {
   total: number;
@@ -42,18 +45,12 @@ export interface Pair {
   legs?: string[];
 }
 
-/** A point of the equity curves, each starting at 1: the idea, holding, the chosen reference, and others. */
-export interface EquityPoint {
-  t: number;
-  s: number;
-  h: number;
-  /** the chosen benchmark */
-  r?: number;
-  /** holding diluted to the idea's share and drawdown */
-  d?: number;
-  /** the perpetual's mark for carry */
-  m?: number;
-}
+/**
+ * A point of the equity curves, each starting at 1: the idea (s) and holding (h). The answers add their own: the
+ * chosen benchmark (r), holding diluted to the idea's drawdown or half in the coin beside a bot (d), the perpetual's
+ * mark for carry (m).
+ */
+export type EquityPoint = { t: number; s: number; h: number };
 
 export interface Candles {
   t: number[];
@@ -106,7 +103,6 @@ export interface Judgement {
 /** What every check of an idea or a bot answers. */
 export interface CommonAnswer extends Judgement {
   repeat: boolean;
-  series: EquityPoint[];
   exchange: ExchangeId;
   symbol: string;
   pair: Pair;
@@ -118,7 +114,7 @@ export interface CommonAnswer extends Judgement {
 }
 
 /** POST api/test (and the result of a replay). */
-export interface CheckAnswer extends CommonAnswer {
+export interface CheckAnswer extends CommonAnswer, Without<"grid" | "carry"> {
   series: Array<EquityPoint & { r: number; d: number }>;
   diluted: {
     share: number;
@@ -167,7 +163,8 @@ export interface GridOrder {
 }
 
 /** POST api/grid */
-export interface GridAnswer extends CommonAnswer {
+export interface GridAnswer extends CommonAnswer, Without<"carry" | "diluted" | "historyTooShort"> {
+  series: Array<EquityPoint & { r: number; d: number }>;
   chart: Chart;
   grid: {
     params: GridParams;
@@ -228,7 +225,7 @@ export interface CarryParams {
 }
 
 /** POST api/carry */
-export interface CarryAnswer extends CommonAnswer {
+export interface CarryAnswer extends CommonAnswer, Without<"grid" | "diluted" | "historyTooShort" | "chart"> {
   series: Array<EquityPoint & { r: number; m: number }>;
   carry: {
     params: CarryParams;
@@ -248,6 +245,9 @@ export interface CarryAnswer extends CommonAnswer {
     trades10: Array<{ from: number; to: number; ret: number; open: boolean; why: string | null }>;
   };
 }
+
+/** The answer of a check that the result's card shows. */
+export type CheckResult = CheckAnswer | GridAnswer | CarryAnswer;
 
 /** POST api/dca */
 export interface DcaAnswer extends CommonAnswer {
@@ -402,7 +402,8 @@ export interface ScanAnswer {
 
 /** A set of parameters of one idea among its neighbours. */
 export interface Neighbour {
-  params: Record<string, number>;
+  /** a rule set of the builder has its variant in words instead */
+  params: Record<string, number> | { variant: string };
   label: string;
   total: number;
   edge: boolean;
@@ -540,6 +541,23 @@ export interface Described {
   to: number;
 }
 
+/** One of the best trades of an analysis; candle indexes and times of its entry and exit. */
+export interface AnalysedTrade {
+  entry: number;
+  exit: number;
+  ret: number;
+  entryPx: number;
+  stopPx: number | null;
+  takePx: number | null;
+  exitPx: number | null;
+  from: number;
+  to: number;
+  liquidated?: true;
+  /** stop and target both within the exit's candle */
+  ambiguous?: true;
+  open?: true;
+}
+
 /** What an analysis finds in an idea's result. */
 export interface Diagnosis {
   weights: boolean;
@@ -593,18 +611,9 @@ export interface Diagnosis {
     withoutBest: number;
     withoutTwoBest: number;
   };
-  tradeList: Array<{
-    entry: number;
-    exit: number;
-    ret: number;
-    entryPx: number;
-    stopPx: number | null;
-    takePx: number | null;
-    exitPx: number;
-    from: number;
-    to: number;
-  }>;
-  shift: { total: number };
+  tradeList: AnalysedTrade[];
+  /** entering and leaving a candle later; the note says why that may mean little */
+  shift: { total: number; note?: string };
   neighbours: {
     variants: number;
     min: number | null;
@@ -616,7 +625,8 @@ export interface Diagnosis {
     worst: Neighbour | null;
     sameSignShare: number | null;
     baseBeatsBench: boolean;
-    bestPosition: string | null;
+    /** where the best variant lies: the request's own parameters, the edge of the grid tried, or inside it */
+    bestPosition: "base" | "edge" | "inside" | null;
     edgeVariants: number;
   };
   years: Array<{ year: number; strategy: number; hold: number; btc: number; cash: number; bars: number }>;
@@ -636,7 +646,8 @@ export interface Diagnosis {
 }
 
 /** POST api/analysis: how far a result can be trusted. A bot's has only the robustness checks, all unavailable. */
-export type Analysis = (Diagnosis & Robustness & Described) | (Robustness & Described);
+export type Analysis = FullAnalysis | (Robustness & Described);
+export type FullAnalysis = Diagnosis & Robustness & Described;
 
 export interface Level {
   value: number;

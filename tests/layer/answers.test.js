@@ -12,6 +12,13 @@ const DECLARED = fileURLToPath(new URL("../../web/answers.d.ts", import.meta.url
 const DAY = 86_400;
 const SOL = { symbol: "SOLUSDT", tf: "1D", maxBars: 400 };
 const RULES = { entry: { conditions: [{ left: "close", op: ">", right: "open" }] } };
+const WEEKDAYS = {
+  entry: { conditions: [{ left: "dow", op: "==", right: 1 }] },
+  exit: { conditions: [{ left: "dow", op: "==", right: 4 }] },
+  stopAtr: 0.5,
+};
+/** Members that answers have only on histories that this fixture does not reach. */
+const NOT_REACHED = new Set(["AnalysedTrade.liquidated", "AnalysedTrade.ambiguous", "AnalysedTrade.open"]);
 
 /** The requests, in an order that leaves something for the later ones to read: each is [route, body]. */
 async function askEverything({ layer, cloud, standIn, clock }) {
@@ -61,6 +68,7 @@ async function askEverything({ layer, cloud, standIn, clock }) {
   await ask("api/analysis", { ...SOL, strategy: "sma_cross", leverage: 2, reportCcy: "BTC", maxBars: undefined });
   await ask("api/analysis", { ...SOL, strategy: "sma_trend", params: { period: 100 }, maxBars: 150 });
   await ask("api/analysis", { ...SOL, strategy: "const_share" });
+  await ask("api/analysis", { ...SOL, strategy: "custom", spec: WEEKDAYS });
   await ask("api/analysis/walkforward", { strategy: "sma_cross", symbol: "SOLUSDT" });
 
   await ask("api/state", { symbols: ["BTCUSDT", "SOLBTC"] });
@@ -137,7 +145,7 @@ test("every route answers with the members, and only the members, that its decla
   }
   // A member that no answer has is one that the layer has renamed or never wrote.
   assert.deepEqual(
-    [...declarations.allMembers()].filter((member) => !seen.has(member)),
+    [...declarations.allMembers()].filter((member) => !seen.has(member) && !NOT_REACHED.has(member)),
     [],
   );
 });

@@ -13,20 +13,26 @@ import { folded, prose, yesNo } from "../widgets.js";
 import { futureBox } from "./future.js";
 import { luckBox } from "./luck.js";
 
+/** @typedef {import("../../answers.js").FullAnalysis} FullAnalysis */
+/** @typedef {import("../form/request.js").TestRequest} TestRequest */
+
 const STABLE_SIGN_SHARE = 0.7;
 const FULL_YEAR_DAYS = 300;
 
+/** @type {Record<NonNullable<FullAnalysis["neighbours"]["bestPosition"]>, string>} */
 const BEST_POSITIONS = {
   base: "Сводка: лучший вариант — ваши исходные параметры.",
   inside: "Сводка: лучший вариант — внутри проверенной сетки (не на краю).",
   edge: "Сводка: лучший вариант — на краю проверенной сетки (половина или удвоение исходного значения): оптимум может лежать за её пределами, или это случайный выброс.",
 };
 
-const heading = (title) => h("h3", null, title);
-const paragraph = (...texts) => h("p", { class: "plain" }, sentences(...texts));
-const conclusion = (...texts) => h("div", { class: "box measured plain" }, sentences(...texts));
+const heading = (/** @type {string} */ title) => h("h3", null, title);
+const paragraph = (/** @type {(string | false | null | undefined)[]} */ ...texts) => h("p", { class: "plain" }, sentences(...texts));
+const conclusion = (/** @type {(string | false | null | undefined)[]} */ ...texts) => h("div", { class: "box measured plain" }, sentences(...texts));
 
+/** @param {FullAnalysis} analysis */
 function sides({ strengths, weaknesses }) {
+  /** @type {(title: string, texts: string[], cls: string) => HTMLElement} */
   const side = (title, texts, cls) => h("div", { class: "box" }, heading(title), list(texts.map(tn), cls));
   return h(
     "div",
@@ -36,6 +42,7 @@ function sides({ strengths, weaknesses }) {
   );
 }
 
+/** @param {FullAnalysis} a */
 function leverageSection(a) {
   if (!(a.leverage > 1 || a.side === "short")) return null;
   return [
@@ -48,6 +55,7 @@ function leverageSection(a) {
   ];
 }
 
+/** @param {FullAnalysis} a */
 function tradesSection(a) {
   const { count, wins, best, worst, totalNative, withoutBest, withoutTwoBest } = a.trades;
   const converted = a.pair && a.pair.quote !== a.reportCcy;
@@ -71,7 +79,7 @@ function tradesSection(a) {
   ];
 }
 
-const shiftSection = ({ shift, total }) => [
+const shiftSection = (/** @type {FullAnalysis} */ { shift, total }) => [
   heading("2. Сдвиг исполнения на одну свечу"),
   paragraph(
     `Если входить и выходить на свечу позже, итог идеи ${pct(shift.total)} (без сдвига ${pct(total)}). Сильное падение значит, что результат держится на точном моменте входа.`,
@@ -79,6 +87,7 @@ const shiftSection = ({ shift, total }) => [
   ),
 ];
 
+/** @param {FullAnalysis["neighbours"]} neighbours @param {string} label */
 function signSentences({ sameSignShare, baseBeatsBench }, label) {
   if (sameSignShare == null) return ["Соседей нет."];
   return [
@@ -91,24 +100,28 @@ function signSentences({ sameSignShare, baseBeatsBench }, label) {
   ];
 }
 
+/** @param {FullAnalysis} analysis @param {TestRequest} req */
 function neighboursSection({ neighbours: n, benchmarkLabel }, req) {
+  const { best: bestOne, worst: worstOne } = n;
   return [
     heading("3. Соседние параметры"),
-    n.best &&
+    bestOne &&
+      worstOne &&
       h(
         "p",
         { class: "plain" },
         termNodeAround(
           (best, worst) =>
-            `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Из всех ${n.variants} вариантов, считая ваши значения, удержание монеты обгоняют ${pct0(n.beatHoldShare)}, в плюсе ${pct0(n.positiveShare)}. Лучший: ${best} (${pct(n.best.total)}); худший: ${worst} (${pct(n.worst.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
-          variantInWords(n.best, req),
-          variantInWords(n.worst, req),
+            `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Из всех ${n.variants} вариантов, считая ваши значения, удержание монеты обгоняют ${pct0(n.beatHoldShare)}, в плюсе ${pct0(n.positiveShare)}. Лучший: ${best} (${pct(bestOne.total)}); худший: ${worst} (${pct(worstOne.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
+          variantInWords(bestOne, req),
+          variantInWords(worstOne, req),
         ),
       ),
-    conclusion(BEST_POSITIONS[n.bestPosition], ...signSentences(n, benchmarkLabel)),
+    conclusion(n.bestPosition && BEST_POSITIONS[n.bestPosition], ...signSentences(n, benchmarkLabel)),
   ];
 }
 
+/** @param {FullAnalysis} analysis */
 function startsSection({ starts }) {
   const rows = starts.rows.map((start) => [
     date(start.t),
@@ -131,6 +144,7 @@ function startsSection({ starts }) {
   ];
 }
 
+/** @param {FullAnalysis} analysis */
 function yearsSection({ years, tf }) {
   const rows = years.map(({ year, bars, strategy, hold, btc, cash }) => [
     tf === "1D" && bars < FULL_YEAR_DAYS ? `${year} (неполный)` : year,
@@ -139,6 +153,7 @@ function yearsSection({ years, tf }) {
   return [heading("5. По годам"), table(["Год", "Идея", "Удержание монеты", "Удержание BTC", "Кэш"], rows)];
 }
 
+/** @param {FullAnalysis} analysis */
 function coinsSection({ coinStats: stats, skippedCoins, coins }) {
   const rows = coins.map(({ symbol, strategy, hold }) => [symbol, pct(strategy), pct(hold)]);
   return [
@@ -153,16 +168,19 @@ function coinsSection({ coinStats: stats, skippedCoins, coins }) {
   ];
 }
 
+/** @param {FullAnalysis} a */
 function venueSection(a) {
   const { venue } = a;
   const title = heading("7. Та же монета на другой бирже");
   if (!venue) return [title, paragraph("На другой бирже этой монеты нет или данные не скачались.")];
   const { common } = venue;
+  /** @param {{total: number, holdTotal: number, liquidationAt: number | null}} run */
   const figures = ({ total, holdTotal, liquidationAt }) => [
     pct(total),
     pct(holdTotal),
     liquidationAt ? date(liquidationAt) : "нет",
   ];
+  /** @param {{exchange: string, from: number, to: number} & Parameters<typeof figures>[0]} run */
   const history = (run) => [exchangeName(run.exchange), `${date(run.from)} — ${date(run.to)}`, ...figures(run)];
   return [
     title,
@@ -186,6 +204,7 @@ function venueSection(a) {
   ];
 }
 
+/** @type {((a: FullAnalysis, req: TestRequest) => unknown)[]} */
 const SECTIONS = [
   sides,
   leverageSection,
@@ -198,6 +217,7 @@ const SECTIONS = [
   venueSection,
 ];
 
+/** @param {FullAnalysis} a @param {TestRequest} req */
 function renderAnalysis(a, req) {
   fill(
     $("deepBody"),
@@ -212,11 +232,13 @@ function renderAnalysis(a, req) {
   );
 }
 
+/** @param {(label: string) => void} relabel */
 async function analyseShownResult(relabel) {
   const req = lastReq;
   if (!req) return;
-  const onProgress = ({ done, total }) => relabel(`Разбираю: окно ${done} из ${total}…`);
-  const analysis = await api("api/analysis", req, { onProgress });
+  const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) => relabel(`Разбираю: окно ${done} из ${total}…`);
+  // The button is there for ideas only, whose analysis is the full one.
+  const analysis = /** @type {FullAnalysis} */ (await api("api/analysis", req, { onProgress }));
   loadJournal();
   if (req !== lastReq) return; // another result has taken the screen meanwhile
   renderAnalysis(analysis, req);

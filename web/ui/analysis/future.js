@@ -8,15 +8,26 @@ import { sentences, termNode, tn } from "../markup.js";
 import { variantInWords } from "../param-words.js";
 import { prose } from "../widgets.js";
 
+/**
+ * Each check comes in one of several forms; a view reads its members one by one, each of them perhaps absent.
+ * @typedef {import("../../answers.js").WalkForward} WalkForward
+ * @typedef {import("../../answers.js").Holdout} Holdout
+ * @typedef {import("../../answers.js").HalfCheck} HalfCheck
+ * @typedef {Partial<WalkForward & import("../../answers.js").Recorded & import("../../answers.js").TooShort
+ *   & import("../../answers.js").Unavailable>} WalkForwardBlock
+ * @typedef {Partial<Holdout & import("../../answers.js").TooShort & import("../../answers.js").Unavailable>} HoldoutBlock
+ * @typedef {import("../form/request.js").TestRequest} TestRequest
+ */
+
 /** The windows chosen last; the next card offers them again. */
 const wfSel = { isYears: 2, oosMonths: 6 };
 
-const excuse = (block) => block?.unavailable ?? block?.message;
+const excuse = (/** @type {WalkForwardBlock | HoldoutBlock | null} */ block) => block?.unavailable ?? block?.message;
 /** A period whose dates never break inside. */
-const span = (from, to) =>
+const span = (/** @type {number} */ from, /** @type {number} */ to) =>
   h("span", null, h("span", { class: "whole" }, date(from)), " — ", h("span", { class: "whole" }, date(to)));
 
-/** The most telling thing that the two checks have to say. @type {(walkForward: any, holdout: any) => string} */
+/** The most telling thing that the two checks have to say. @type {(walkForward: WalkForwardBlock | null, holdout: HoldoutBlock | null) => string} */
 export const futureVerdict = (walkForward, holdout) =>
   walkForward?.verdictText ?? holdout?.check?.verdict ?? excuse(walkForward) ?? excuse(holdout) ?? DASH;
 
@@ -28,8 +39,11 @@ export function choiceNote({ windows, changes }) {
   return plural(changes, other, few, other);
 }
 
+/** @param {HoldoutBlock} holdout */
 function holdoutPart(holdout) {
-  if (!holdout?.check) return prose(excuse(holdout) ?? DASH);
+  const { check, learn, from, cut, to } = holdout;
+  if (!check || !learn || from == null || cut == null || to == null) return prose(excuse(holdout) ?? DASH);
+  /** @type {(name: string, period: HTMLElement, part: HalfCheck) => import("../dom.js").Child[]} */
   const line = (name, period, part) => [
     name,
     period,
@@ -42,8 +56,8 @@ function holdoutPart(holdout) {
     table(
       ["Отрезок", "Период", "Идея", "Годовая доходность", "Просадка", "t", "Эталон", "Вердикт"],
       [
-        line("Изучение (первые 70 %)", span(holdout.from, holdout.cut), holdout.learn),
-        line("Проверка (последние 30 %)", span(holdout.cut, holdout.to), holdout.check),
+        line("Изучение (первые 70 %)", span(from, cut), learn),
+        line("Проверка (последние 30 %)", span(cut, to), check),
       ],
     ),
     prose(holdout.explain, "help"),
@@ -55,15 +69,17 @@ function holdoutPart(holdout) {
   ];
 }
 
+/** @param {TestRequest} req @param {WalkForward["windows"][number]} window */
 function windowRow(req, { isFrom, oosFrom, oosTo, label, params, isBase, isTotal, oosTotal, oosRefTotal }) {
   const shown = label === "исходные" ? label : variantInWords({ label, params }, req);
   const chosen = isBase && shown !== "исходные" ? `${shown} (исходные)` : shown;
   return [span(isFrom, oosFrom), span(oosFrom, oosTo), chosen, pct(isTotal), pct(oosTotal), pct(oosRefTotal)];
 }
 
+/** @param {WalkForwardBlock | null} block @param {TestRequest} req */
 function walkForwardPart(block, req) {
-  if (!block?.result) return prose(excuse(block) ?? DASH);
-  const { result, explain } = block;
+  if (!block?.result || !block.explain || !block.windows) return prose(excuse(block) ?? DASH);
+  const { result, explain, windows } = block;
   const benchmark = result.benchmarks.find((row) => row.chosen);
   const glued = sentences(
     `Склеенная кривая [[Окно проверки|окон проверки]]: идея ${pct(result.strategy.total)} (${pct(result.strategy.cagr)} годовых), эталон «${result.benchmarkLabel}» ${pct(benchmark?.total)} (${pct(benchmark?.cagr)} годовых).`,
@@ -74,11 +90,11 @@ function walkForwardPart(block, req) {
     h("div", { class: "box measured plain" }, glued),
     prose(`[[Эффективность walk-forward]]: ${block.efficiency == null ? "нет" : fixed(block.efficiency, 2)}`),
     explain.slice(0, -1).map((line) => prose(line, "help")),
-    prose(choiceNote(block)),
+    prose(choiceNote({ windows, changes: block.changes ?? 0 })),
     prose(explain.at(-1), "help"),
     table(
       ["Изучение", "Проверка", "Выбранные параметры", "На изучении", "На проверке", "Эталон на проверке"],
-      block.windows.map((window) => windowRow(req, window)),
+      windows.map((window) => windowRow(req, window)),
     ),
     prose(
       block.repeat
@@ -89,21 +105,22 @@ function walkForwardPart(block, req) {
   ];
 }
 
+/** @param {WalkForwardBlock | null} block */
 function rememberWindows(block) {
   if (block?.isYears) Object.assign(wfSel, { isYears: block.isYears, oosMonths: block.oosMonths });
 }
 
-/** @type {(analysis: any, req: any) => HTMLElement} */
+/** @type {(analysis: {walkForward: WalkForwardBlock | null, holdout: HoldoutBlock}, req: TestRequest) => HTMLElement} */
 export function futureBox({ walkForward, holdout }, req) {
   const summary = h("summary");
   const resultPart = h("div");
-  const show = (block) => {
+  const show = (/** @type {WalkForwardBlock | null} */ block) => {
     rememberWindows(block);
     fill(summary, "Проверка на будущем: ", termNode(futureVerdict(block, holdout), undefined, { plain: true }));
     fill(resultPart, walkForwardPart(block, req));
   };
   show(walkForward);
-  const box = (...kids) => h("details", { id: "wfBox", class: "box dense" }, summary, kids);
+  const box = (/** @type {import("../dom.js").Child[]} */ ...kids) => h("details", { id: "wfBox", class: "box dense" }, summary, kids);
   if (holdout?.unavailable) return box(prose(holdout.unavailable));
 
   const years = h(
@@ -117,9 +134,9 @@ export function futureBox({ walkForward, holdout }, req) {
     options([3, 6, 9, 12].map((count) => [count, `${count} мес.`])),
   );
   const errorLine = h("p", { class: "err", role: "alert" });
-  const recalculate = async (relabel) => {
+  const recalculate = async (/** @type {(label: string) => void} */ relabel) => {
     const windows = { isYears: Number(years.value), oosMonths: Number(months.value) };
-    const onProgress = ({ done, total }) => relabel(`Считаю: окно ${done} из ${total}…`);
+    const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) => relabel(`Считаю: окно ${done} из ${total}…`);
     show(await api("api/analysis/walkforward", { ...req, walkForward: windows }, { onProgress }));
     loadJournal();
   };

@@ -17,21 +17,52 @@ import { prose, tone } from "../widgets.js";
  * @property {[hold: string, own: string]} curves
  * @property {Child} trades
  * @property {string} [model] how the trades are modelled
+ *
+ * @typedef {import("../../answers.js").PaperStatus} PaperStatus
+ * @typedef {import("../../answers.js").GridFill} GridFill
+ * @typedef {import("../../answers.js").Fill} Fill
+ * @typedef {import("../../answers.js").CarryTrade} CarryTrade
+ * @typedef {import("../../answers.js").SignalTrade} SignalTrade
+ */
+
+/**
+ * The status of one kind of session once it has candles: the members of its kind, and its kind of trades.
+ * @template {keyof PaperStatus} K
+ * @template T
+ * @typedef {Omit<PaperStatus, "trades"> & Required<Pick<PaperStatus, K | "quote" | "price" | "params">> & {trades: T[]}}
+ *   BotStatus
+ */
+/**
+ * @typedef {BotStatus<"perp" | "levels" | "cashQuote" | "coinQty" | "lower" | "upper" | "stepPct" | "rounds"
+ *   | "gridProfitQuote" | "revaluationQuote" | "trailShifts" | "orders" | "liquidatedAt" | "liquidationPx", GridFill>
+ * } GridStatus
+ * @typedef {BotStatus<"cashQuote" | "coinQty" | "sells", Fill>} LadderStatus
+ * @typedef {BotStatus<"spentQuote" | "cashQuote" | "coinQty" | "avgPrice" | "buys", Fill>} DcaStatus
+ * @typedef {Omit<PaperStatus, "trades"> & Required<Pick<PaperStatus, "held" | "closedTrades" | "fundingUsd" | "feesUsd">>
+ *   & {trades: CarryTrade[]}} CarryStatus
+ * @typedef {Omit<PaperStatus, "trades">
+ *   & Required<Pick<PaperStatus, "weights" | "held" | "positionPct" | "closedTrades" | "wins">>
+ *   & {trades: SignalTrade[]}} SignalStatus
  */
 
 /** A change that is already in percent, signed and coloured. @param {number} changePct */
 export const change = (changePct) =>
   h("span", { class: tone(changePct === 0 ? null : changePct > 0) }, signedPercent(changePct));
 
+/** @type {(left: unknown, right: unknown) => string} */
 const slashed = (left, right) => `${left} / ${right}`;
+/** @type {(text: string | false | undefined) => Child} */
 const alarm = (text) => prose(text, "plain bad");
+/** @type {(head: string[], rows: Child[][], emptyText: string) => Child} */
 const tableOr = (head, rows, emptyText) => (rows.length > 0 ? table(head, rows) : prose(emptyText, "help"));
+/** @type {(trade: SignalTrade | CarryTrade) => string} */
 const exitTime = (trade) => (trade.open ? "открыта" : dt(trade.exitT));
 /** The next action as a sentence; some of the layer's texts already end with their own full stop. */
-const actionSentence = ({ actionText }) => [actionText, stopAfter(actionText)];
-/** @type {(st: any) => [string, Child]} */
+const actionSentence = (/** @type {{actionText: string}} */ { actionText }) => [actionText, stopAfter(actionText)];
+/** @type {(st: {actionText: string}) => [string, Child]} */
 const nextAction = (st) => ["Следующее действие", h("span", { class: "warn" }, st.actionText)];
 
+/** @param {GridStatus} st */
 function gridHolding({ perp, coinQty, cashQuote, quote }) {
   const [coins, cash] = [sig6(Math.abs(coinQty)), money(cashQuote, quote)];
   if (!perp) return `${coins} монеты и ${cash}`;
@@ -39,8 +70,9 @@ function gridHolding({ perp, coinQty, cashQuote, quote }) {
   return `позиция ${side} ${coins} монеты, маржа ${cash}`;
 }
 
+/** @param {GridStatus} st */
 function gridRemarks(st) {
-  const reach = (px) => (px ? sig6(px) : "не наступит");
+  const reach = (/** @type {number | null | undefined} */ px) => (px ? sig6(px) : "не наступит");
   const orders = st.orders.map(({ side, px, qty }) => [gridDeal({ side }), sig6(px), sig6(qty)]);
   const range = [
     tn(
@@ -68,9 +100,9 @@ function gridRemarks(st) {
   ];
 }
 
-/** @type {(st: any) => Body} */
+/** @type {(st: GridStatus) => Body} */
 function gridBody(st) {
-  const sum = (amount) => money(amount, st.quote);
+  const sum = (/** @type {number | null | undefined} */ amount) => money(amount, st.quote);
   const trades = st.trades.map((trade) => [
     dt(trade.t),
     gridDeal(trade),
@@ -96,7 +128,7 @@ function gridBody(st) {
   };
 }
 
-/** @type {(st: any) => Body} */
+/** @type {(st: LadderStatus) => Body} */
 function ladderBody(st) {
   const sales = st.trades.map(({ t, qty, px, amount }) => [dt(t), sig6(qty), sig6(px), money(amount, st.quote)]);
   return {
@@ -112,7 +144,7 @@ function ladderBody(st) {
   };
 }
 
-/** @type {(st: any) => Body} */
+/** @type {(st: DcaStatus) => Body} */
 function dcaBody(st) {
   const buys = st.trades.map(({ t, amount, px, qty }) => [dt(t), money(amount, st.quote), sig6(px), sig6(qty)]);
   return {
@@ -129,7 +161,7 @@ function dcaBody(st) {
   };
 }
 
-/** @type {(st: any) => Body} */
+/** @type {(st: CarryStatus) => Body} */
 function carryBody(st) {
   const trades = st.trades.map((trade) => [dt(trade.entryT), exitTime(trade), pct(trade.ret), trade.note]);
   return {
@@ -147,20 +179,22 @@ function carryBody(st) {
   };
 }
 
+/** @param {SignalStatus} st */
 function signalPosition({ weights, share, target, held, positionPct }) {
   if (weights) return `доля монеты ${pct(share)} (цель ${pct0(target)})`;
   return joined(", ", held ? "в рынке" : "в деньгах", positionPct < 100 && `доля сделки ${positionPct} %`);
 }
 
-function openTradeNote({ openTrade: trade, side, leverage }) {
+/** @param {NonNullable<PaperStatus["openTrade"]>} trade @param {SignalStatus} st */
+function openTradeNote(trade, { side, leverage }) {
   const kind = joined(", ", sideName(side), leverage > 1 && `плечо ${leverage}x`);
   return sentences(
     `Открытая сделка (${kind}): вход ${dt(trade.entryT)} по ${price(trade.entryPrice)}, пока ${signedPercent(trade.unrealizedPct)}.`,
-    trade.liqPrice > 0 && `Цена ликвидации: ${price(trade.liqPrice)}.`,
+    trade.liqPrice != null && trade.liqPrice > 0 && `Цена ликвидации: ${price(trade.liqPrice)}.`,
   );
 }
 
-/** @type {(st: any) => Body} */
+/** @type {(st: SignalStatus) => Body} */
 function signalBody(st) {
   const trades = st.trades.map((trade) => [
     dt(trade.entryT),
@@ -180,7 +214,7 @@ function signalBody(st) {
         st.ruined &&
           "Позиция ликвидирована: [[Маржа (залог)|залог]] потерян, учебный счёт обнулён. Торговля в этой сессии остановлена.",
       ),
-      st.openTrade && h("p", { class: "plain" }, openTradeNote(st)),
+      st.openTrade && h("p", { class: "plain" }, openTradeNote(st.openTrade, st)),
     ],
     curves: ["Удержание", "Бумажный счёт"],
     trades: tableOr(["Вход", "Выход", "Цена входа", "Результат"], trades, "Сделок пока не было."),
@@ -190,17 +224,20 @@ function signalBody(st) {
 /** A status carries a flag named after its kind. */
 const BODIES = { grid: gridBody, ladder: ladderBody, dca: dcaBody, carry: carryBody };
 
-/** @type {(st: any) => Child} */
+/** @type {(st: PaperStatus) => Child} */
 export function statusView(st) {
   const lastCandle = `Последняя закрытая свеча: ${dt(st.lastBarT)} UTC.`;
   if (st.waiting) {
     const intro = tn("Новых закрытых [[Японская свеча|свечей]] после старта пока нет.");
     return [h("p", { class: "plain" }, intro, " ", h("b", null, actionSentence(st))), prose(lastCandle, "help")];
   }
-  const bodyOf = Object.entries(BODIES).find(([kind]) => st[kind])?.[1] ?? signalBody;
+  const kind = /** @type {(keyof typeof BODIES)[]} */ (Object.keys(BODIES)).find((each) => st[each]);
+  // Past its first candle, a status has every member of its kind.
+  const bodyOf = /** @type {(st: PaperStatus) => Body} */ (kind ? BODIES[kind] : signalBody);
   const { stats, remarks, curves, trades, model } = bodyOf(st);
+  /** @type {[string, Child]} */
   const capital = ["Капитал сейчас", [h("b", null, money(st.equity, st.reportCcy)), " (", change(st.returnPct), ")"]];
-  const stat = (figure) => figure && h("div", null, h("span", { class: "tag" }, figure[0]), figure[1]);
+  const stat = (/** @type {[string, Child] | false} */ figure) => figure && h("div", null, h("span", { class: "tag" }, figure[0]), figure[1]);
   return [
     h("div", { class: "stats" }, [capital, ...stats].map(stat)),
     remarks,

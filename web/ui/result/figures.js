@@ -3,10 +3,18 @@
 import { dt, fixed, joined, pct, pct0, price, sig6 } from "../format.js";
 
 /** @typedef {[label: string, value: string | number, isGood?: boolean]} Figure */
+/**
+ * @typedef {import("../../answers.js").CheckResult} CheckResult
+ * @typedef {import("../../answers.js").CheckAnswer} CheckAnswer
+ * @typedef {import("../../answers.js").GridAnswer} GridAnswer
+ * @typedef {import("../../answers.js").CarryAnswer} CarryAnswer
+ */
 
+/** @type {Record<string, string>} */
 const GRID_DIRECTIONS = { long: "лонг", short: "шорт", neutral: "нейтральная" };
 
 const NEXT_ACTION = "Что программа сделает на открытии следующей свечи";
+/** @type {Record<string, Record<string, string>>} */
 const ACTIONS = {
   long: { buy: "купить", sell: "продать", hold: "держать", wait: "ждать сигнала" },
   short: { buy: "открыть шорт", sell: "закрыть шорт", hold: "держать шорт", wait: "ждать сигнала" },
@@ -25,21 +33,27 @@ export const gridDirection = (direction) => GRID_DIRECTIONS[direction] ?? GRID_D
 /** @param {string} side */
 export const sideName = (side) => (side === "short" ? "шорт" : "покупка");
 
-const slashed = (...values) => values.join(" / ");
+const slashed = (/** @type {unknown[]} */ ...values) => values.join(" / ");
+/** @type {(d: CheckResult, member: "total" | "cagr" | "maxDrawdown") => string} */
 const againstHold = (d, member) => slashed(pct(d.strategy[member]), pct(d.hold[member]));
 
-/** Whether the idea beat the chosen benchmark; null when none is chosen or when it never traded. */
+/**
+ * Whether the idea beat the chosen benchmark; null when none is chosen or when it never traded.
+ * @param {Pick<CheckResult, "noTrades" | "benchmarks" | "strategy">} d
+ */
 export function beatBenchmark(d) {
   if (d.noTrades) return null;
   const chosen = d.benchmarks.find((row) => row.chosen);
   return chosen ? d.strategy.total > chosen.total : null;
 }
 
+/** @param {CheckAnswer} d */
 function nextAction(d) {
   if (d.weights && d.endAction === "hold") return `держать: доля монеты ${pct(d.endShare)}, в пределах допуска`;
   return ACTIONS[d.weights ? "weights" : d.side]?.[d.endAction] ?? "—";
 }
 
+/** @param {CheckAnswer} d */
 function tradesLabel(d) {
   if (d.weights) return "Ребалансировок (считая первую покупку) / средняя доля монеты в счёте";
   return d.positionPct < 100
@@ -47,6 +61,7 @@ function tradesLabel(d) {
     : "Число сделок / доля времени в рынке";
 }
 
+/** @param {CheckAnswer} d */
 function ideaFigures(d) {
   const borrows = d.side === "short" || d.leverage > 1;
   const yearsNeeded =
@@ -74,10 +89,11 @@ function ideaFigures(d) {
     ["Лет данных / лет, нужных, чтобы отличить от удачи", slashed(fixed(d.years, 1), yearsNeeded)],
     ["Чувствительность к цене актива (бета)", fixed(d.beta, 2)],
     [NEXT_ACTION, nextAction(d)],
-    d.endLiqPx > 0 && ["Цена ликвидации текущей позиции", price(d.endLiqPx)],
+    d.endLiqPx != null && d.endLiqPx > 0 && ["Цена ликвидации текущей позиции", price(d.endLiqPx)],
   ];
 }
 
+/** @type {(d: GridAnswer | CarryAnswer) => Figure[]} */
 const botSignificance = (d) => [
   [`t-статистика превосходства над эталоном «${d.benchmarkLabel}»`, fixed(d.tExcess, 2), d.significant],
   [
@@ -88,8 +104,9 @@ const botSignificance = (d) => [
   ],
 ];
 
+/** @param {GridAnswer["grid"]} grid */
 function futuresRisk(grid) {
-  const reach = (px) => (px ? `${sig6(px)} (${pct(px / grid.lastPx - 1)})` : "не наступит");
+  const reach = (/** @type {number | null | undefined} */ px) => (px ? `${sig6(px)} (${pct(px / (grid.lastPx ?? NaN) - 1)})` : "не наступит");
   return [
     [
       "Позиция к стоимости счёта (фактическое плечо): в среднем / максимум",
@@ -108,8 +125,9 @@ function futuresRisk(grid) {
   ];
 }
 
+/** @param {GridAnswer["grid"]} grid */
 function gridEnd({ params, perp, direction, trailShifts, stopped, ruined, orders }) {
-  const resting = (side) => orders.filter((order) => order.side === side).length;
+  const resting = (/** @type {string} */ side) => orders.filter((order) => order.side === side).length;
   return [
     params.trailing && [
       perp && direction === "short" ? "Сдвигов сетки вниз (трейлинг)" : "Сдвигов сетки вверх (трейлинг)",
@@ -123,6 +141,7 @@ function gridEnd({ params, perp, direction, trailShifts, stopped, ruined, orders
   ];
 }
 
+/** @param {GridAnswer} d */
 function gridFigures(d) {
   const { grid } = d;
   const { params, quote, perp } = grid;
@@ -135,11 +154,11 @@ function gridFigures(d) {
     ["Валюта отчёта", quote === d.reportCcy ? quote : `${d.reportCcy} (сетка торгует в ${quote}, итог пересчитан)`],
     perp && [
       "Фьючерсная сетка",
-      `${gridDirection(grid.direction)}, плечо ${grid.leverage}x, комиссия ${grid.fee} % с каждой стороны`,
+      `${gridDirection(grid.direction ?? "")}, плечо ${grid.leverage}x, комиссия ${grid.fee} % с каждой стороны`,
     ],
     ["Диапазон / уровней / шаг", joined(" ", range, params.mode === "pct" && "(от цены старта)")],
     ["Итог сетки / удержания монеты", againstHold(d, "total")],
-    perp && ["Из итога: фандинг / все комиссии", slashed(pct(grid.funding), pct(-grid.fees))],
+    perp && ["Из итога: фандинг / все комиссии", slashed(pct(grid.funding), pct(-(grid.fees ?? NaN)))],
     [
       perp
         ? "Из итога: прибыль закрытых кругов / переоценка открытой позиции и стартовые издержки"
@@ -162,6 +181,7 @@ function gridFigures(d) {
   ];
 }
 
+/** @param {CarryAnswer} d */
 function carryFigures(d) {
   const { carry } = d;
   return [
@@ -184,19 +204,22 @@ function carryFigures(d) {
   ];
 }
 
-/** @type {(d: any) => Figure[]} */
+/** @type {(d: CheckResult) => Figure[]} */
 export function resultFigures(d) {
-  const figuresOf = (d.grid && gridFigures) || (d.carry && carryFigures) || ideaFigures;
-  return figuresOf(d).filter(Boolean);
+  const figures = (d.grid && gridFigures(d)) || (d.carry && carryFigures(d)) || ideaFigures(/** @type {CheckAnswer} */ (d));
+  return /** @type {Figure[]} */ (figures.filter(Boolean));
 }
 
-/** The name of what was checked, on the chart and in the benchmark table. */
+/**
+ * The name of what was checked, on the chart and in the benchmark table.
+ * @param {Pick<CheckResult, "grid" | "carry">} d
+ */
 export function subjectName(d) {
   if (d.grid) return "Сетка";
   return d.carry ? "Carry" : "Идея";
 }
 
-/** @type {(d: any) => import("../charts/lines.js").Curve[]} */
+/** @type {(d: CheckResult) => import("../charts/lines.js").Curve[]} */
 export const resultCurves = (d) => [
   { key: "h", color: "--mut", label: "Удержание монеты" },
   ...(d.benchmark === "coin" ? [] : [{ key: "r", color: "--tx", label: d.benchmarkLabel }]),
@@ -207,7 +230,7 @@ export const resultCurves = (d) => [
 /**
  * A caution for a history too short to hold a crash like that of 2018. Binance, whose history is the longest, can be
  * chosen everywhere but in a browser tab that calculates by itself.
- * @type {(d: any, binanceOffered: boolean) => string}
+ * @type {(d: {years: number, tf: string}, binanceOffered: boolean) => string}
  */
 export function historyHint(d, binanceOffered) {
   if (d.years >= 6) return "";

@@ -15,7 +15,9 @@ import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } 
 import { differs, subjectLine } from "./subject.js";
 
 /** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
+/** @typedef {import("../../answers.js").CheckResult} CheckResult */
 
+/** @type {Map<string, "api/grid" | "api/carry">} */
 const ROUTES = new Map([
   ["grid", "api/grid"],
   ["carry", "api/carry"],
@@ -38,6 +40,7 @@ export async function runOne(req) {
   return answer;
 }
 
+/** @param {CheckResult} d */
 function summaryLine(d) {
   if (d.noTrades) {
     return h(
@@ -63,6 +66,7 @@ function summaryLine(d) {
   ];
 }
 
+/** @param {CheckResult} d */
 function legend({ symbol, pair, from, to, bars, years, reportCcy }) {
   return sentences(
     pair?.kind === "synthetic" ? `${symbol} (синтетика).` : `${symbol}.`,
@@ -73,6 +77,7 @@ function legend({ symbol, pair, from, to, bars, years, reportCcy }) {
   );
 }
 
+/** @param {import("../../answers.js").CheckAnswer} d @param {number} cashYieldPct */
 function dilutedNote({ diluted, strategy, hold }, cashYieldPct) {
   if (diluted.capped) {
     return `Разбавленное удержание: просадка идеи (${pct(strategy.maxDrawdown)}) глубже, чем у удержания всей суммы (${pct(hold.maxDrawdown)}), — сравнение при равном риске без плеча невозможно, показано удержание 100 %.`;
@@ -81,9 +86,11 @@ function dilutedNote({ diluted, strategy, hold }, cashYieldPct) {
   return `Разбавленное удержание — честное сравнение при равном риске: держим постоянную долю монеты (${pct0(diluted.share)}), остальное ${rest}, и возвращаем долю, когда она отклонилась больше чем на 20 % от целевой (сделок: ${diluted.trades}). Доля подобрана так, чтобы максимальная просадка совпала с просадкой идеи. Если идея зарабатывает меньше разбавленного удержания, её «защита от просадок» дороже, чем просто держать меньше монеты.`;
 }
 
+/** @param {CheckResult} d @param {{cashYieldPct?: number} | null} req */
 function benchmarkTable(d, req) {
+  /** @type {(name: import("../dom.js").Child, figures: import("../../answers.js").Figures, t?: string) => import("../dom.js").Child[]} */
   const line = (name, { total, cagr, maxDrawdown }, t = DASH) => [name, pct(total), pct(cagr), pct(maxDrawdown), t];
-  const name = ({ label, chosen }) => (chosen ? h("b", null, capitalized(label), " (выбран)") : capitalized(label));
+  const name = (/** @type {import("../../answers.js").Benchmark} */ { label, chosen }) => (chosen ? h("b", null, capitalized(label), " (выбран)") : capitalized(label));
   const rows = [
     line(subjectName(d), d.strategy),
     ...d.benchmarks.map((other) => line(name(other), other, fixed(other.tExcess, 2))),
@@ -102,7 +109,10 @@ function benchmarkTable(d, req) {
   ];
 }
 
-/** Shows an answer; its request is `req`, or the one that `runOne` got it for. @param {any} d @param {{req?: object}} [given] */
+/**
+ * Shows an answer; its request is `req`, or the one that `runOne` got it for.
+ * @param {CheckResult} d @param {{req?: object}} [given]
+ */
 export function renderResult(d, { req } = {}) {
   lastReq = req ?? requestOf.get(d) ?? lastReq;
   const { tExcess, plank, benchmarkLabel } = d;
