@@ -20,7 +20,7 @@ export class RpcError extends Error {
 
 /**
  * What a transport keeps for one client and passes in with each of its lines.
- * @typedef {{plans?: Map<string, {args: object, exp: number}>}} McpSession
+ * @typedef {{plans?: Map<string, {args: Record<string, unknown>, exp: number}>}} McpSession
  *
  * @typedef {{content: {type: "text", text: string}[], isError?: true}} ToolResult
  *

@@ -27,8 +27,10 @@ const BEST_POSITIONS = {
 };
 
 const heading = (/** @type {string} */ title) => h("h3", null, title);
-const paragraph = (/** @type {(string | false | null | undefined)[]} */ ...texts) => h("p", { class: "plain" }, sentences(...texts));
-const conclusion = (/** @type {(string | false | null | undefined)[]} */ ...texts) => h("div", { class: "box measured plain" }, sentences(...texts));
+const paragraph = (/** @type {(string | false | null | undefined)[]} */ ...texts) =>
+  h("p", { class: "plain" }, sentences(...texts));
+const conclusion = (/** @type {(string | false | null | undefined)[]} */ ...texts) =>
+  h("div", { class: "box measured plain" }, sentences(...texts));
 
 /** @param {FullAnalysis} analysis */
 function sides({ strengths, weaknesses }) {
@@ -236,7 +238,8 @@ function renderAnalysis(a, req) {
 async function analyseShownResult(relabel) {
   const req = lastReq;
   if (!req) return;
-  const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) => relabel(`Разбираю: окно ${done} из ${total}…`);
+  const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) =>
+    relabel(`Разбираю: окно ${done} из ${total}…`);
   // The button is there for ideas only, whose analysis is the full one.
   const analysis = /** @type {FullAnalysis} */ (await api("api/analysis", req, { onProgress }));
   loadJournal();

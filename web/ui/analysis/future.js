@@ -55,10 +55,7 @@ function holdoutPart(holdout) {
   return [
     table(
       ["Отрезок", "Период", "Идея", "Годовая доходность", "Просадка", "t", "Эталон", "Вердикт"],
-      [
-        line("Изучение (первые 70 %)", span(from, cut), learn),
-        line("Проверка (последние 30 %)", span(cut, to), check),
-      ],
+      [line("Изучение (первые 70 %)", span(from, cut), learn), line("Проверка (последние 30 %)", span(cut, to), check)],
     ),
     prose(holdout.explain, "help"),
     prose(holdout.seenText, "plain warn"),
@@ -120,7 +117,8 @@ export function futureBox({ walkForward, holdout }, req) {
     fill(resultPart, walkForwardPart(block, req));
   };
   show(walkForward);
-  const box = (/** @type {import("../dom.js").Child[]} */ ...kids) => h("details", { id: "wfBox", class: "box dense" }, summary, kids);
+  const box = (/** @type {import("../dom.js").Child[]} */ ...kids) =>
+    h("details", { id: "wfBox", class: "box dense" }, summary, kids);
   if (holdout?.unavailable) return box(prose(holdout.unavailable));
 
   const years = h(
@@ -136,7 +134,8 @@ export function futureBox({ walkForward, holdout }, req) {
   const errorLine = h("p", { class: "err", role: "alert" });
   const recalculate = async (/** @type {(label: string) => void} */ relabel) => {
     const windows = { isYears: Number(years.value), oosMonths: Number(months.value) };
-    const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) => relabel(`Считаю: окно ${done} из ${total}…`);
+    const onProgress = (/** @type {{done: number, total: number}} */ { done, total }) =>
+      relabel(`Считаю: окно ${done} из ${total}…`);
     show(await api("api/analysis/walkforward", { ...req, walkForward: windows }, { onProgress }));
     loadJournal();
   };

@@ -237,7 +237,8 @@ export function statusView(st) {
   const { stats, remarks, curves, trades, model } = bodyOf(st);
   /** @type {[string, Child]} */
   const capital = ["Капитал сейчас", [h("b", null, money(st.equity, st.reportCcy)), " (", change(st.returnPct), ")"]];
-  const stat = (/** @type {[string, Child] | false} */ figure) => figure && h("div", null, h("span", { class: "tag" }, figure[0]), figure[1]);
+  const stat = (/** @type {[string, Child] | false} */ figure) =>
+    figure && h("div", null, h("span", { class: "tag" }, figure[0]), figure[1]);
   return [
     h("div", { class: "stats" }, [capital, ...stats].map(stat)),
     remarks,

@@ -106,7 +106,8 @@ const botSignificance = (d) => [
 
 /** @param {GridAnswer["grid"]} grid */
 function futuresRisk(grid) {
-  const reach = (/** @type {number | null | undefined} */ px) => (px ? `${sig6(px)} (${pct(px / (grid.lastPx ?? NaN) - 1)})` : "не наступит");
+  const reach = (/** @type {number | null | undefined} */ px) =>
+    px ? `${sig6(px)} (${pct(px / (grid.lastPx ?? NaN) - 1)})` : "не наступит";
   return [
     [
       "Позиция к стоимости счёта (фактическое плечо): в среднем / максимум",
@@ -206,7 +207,8 @@ function carryFigures(d) {
 
 /** @type {(d: CheckResult) => Figure[]} */
 export function resultFigures(d) {
-  const figures = (d.grid && gridFigures(d)) || (d.carry && carryFigures(d)) || ideaFigures(/** @type {CheckAnswer} */ (d));
+  const figures =
+    (d.grid && gridFigures(d)) || (d.carry && carryFigures(d)) || ideaFigures(/** @type {CheckAnswer} */ (d));
   return /** @type {Figure[]} */ (figures.filter(Boolean));
 }
 

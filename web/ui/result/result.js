@@ -90,7 +90,8 @@ function dilutedNote({ diluted, strategy, hold }, cashYieldPct) {
 function benchmarkTable(d, req) {
   /** @type {(name: import("../dom.js").Child, figures: import("../../answers.js").Figures, t?: string) => import("../dom.js").Child[]} */
   const line = (name, { total, cagr, maxDrawdown }, t = DASH) => [name, pct(total), pct(cagr), pct(maxDrawdown), t];
-  const name = (/** @type {import("../../answers.js").Benchmark} */ { label, chosen }) => (chosen ? h("b", null, capitalized(label), " (выбран)") : capitalized(label));
+  const name = (/** @type {import("../../answers.js").Benchmark} */ { label, chosen }) =>
+    chosen ? h("b", null, capitalized(label), " (выбран)") : capitalized(label);
   const rows = [
     line(subjectName(d), d.strategy),
     ...d.benchmarks.map((other) => line(name(other), other, fixed(other.tExcess, 2))),
