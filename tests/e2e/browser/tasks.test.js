@@ -12,7 +12,7 @@ import {
   says,
   tap,
 } from "../../support/task-page.js";
-import { setFields, shown } from "../../support/work-page.js";
+import { check, openTools, setFields, shown } from "../../support/work-page.js";
 
 const browser = await startBrowser();
 after(() => browser.close());
@@ -156,6 +156,21 @@ test("C: three bots are compared, one is checked in detail and then watched with
 
   await tap(page, "На экран");
   assert.deepEqual(await page.locator("#scenario tr:not(.head) .rowlink").allTextContents(), ["Сетка", "Сетка"]);
+});
+
+test("C, after a check among the stages: the task's result goes by the task's own request", async () => {
+  const page = await openTools(browser);
+  await check(page, { symbol: "ETHUSDT", tf: "1D", strategy: "donchian" });
+  await page.evaluate(() => document.querySelector("[data-scn=new]").click());
+  await tapAll(page, "торгового бота", "Не знаю", /^ETH/, "Далее", /^Сравнить$/);
+  await says(page, /Против удержания/);
+  await tapAll(page, "Далее", "подробно: Сетка", "Далее", /^Проверить$/);
+  await shown(page, "#scenario #result");
+  assert.equal(
+    await page.isHidden("#resStale"),
+    true,
+    "a result checked inside the task is marked as the previous one",
+  );
 });
 
 test("D, on a phone: the comparison adds no attempt, and a variant goes on to paper or to a check", async () => {

@@ -130,11 +130,11 @@ function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, 
   );
 }
 
-/** @param {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} answer */
-function stageResult(answer) {
-  work.renderResult(answer);
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
+const stageResult = (a) => (/** @type {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} */ answer) => {
+  work.renderResult(answer, { asked: () => detailedReq(a, work.currentReq()) });
   return borrow("result");
-}
+};
 
 /** @type {StepOf} */
 export function resultStep(a) {
@@ -143,7 +143,7 @@ export function resultStep(a) {
   return {
     body: unanswered
       ? prompt("Проверка не запущена.", "Повторить", outcome.retry)
-      : shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult),
+      : shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult(a)),
     foot: () => ({ main: nextButton(a, outcome.answer) }),
   };
 }

@@ -31,7 +31,7 @@ export const answerOf = (a, symbol) => memoryOf(a).answers?.get(symbol);
 /** Makes a coin's answer the page's result, which the full analysis and a paper session go by. @type {(a: ActiveScenario, symbol: string) => void} */
 export function showAnswer(a, symbol) {
   work.setSymbol(symbol);
-  work.renderResult(answerOf(a, symbol));
+  work.renderResult(answerOf(a, symbol), { asked: () => ({ ...work.currentReq(), symbol }) });
 }
 
 /** @param {{symbol: string, strategy: string}} req @param {Map<string, import("../../answers.js").CommonAnswer>} answers */

@@ -111,11 +111,20 @@ function benchmarkTable(d, req) {
 }
 
 /**
- * Shows an answer; its request is `req`, or the one that `runOne` got it for.
- * @param {CheckResult} d @param {{req?: object}} [given]
+ * What the form that asked for the result on screen would ask now. A guided task builds its own request from the
+ * tools form, and gives this; shown among the stages, a result goes by the tools form itself.
+ * @type {() => object}
  */
-export function renderResult(d, { req } = {}) {
+let askedInTask = currentReq;
+
+/**
+ * Shows an answer; its request is `req`, or the one that `runOne` got it for.
+ * @param {CheckResult} d
+ * @param {{req?: object, asked?: () => object}} [given] `asked`: what the task that shows it asks now
+ */
+export function renderResult(d, { req, asked } = {}) {
   lastReq = req ?? requestOf.get(d) ?? lastReq;
+  askedInTask = asked ?? currentReq;
   const { tExcess, plank, benchmarkLabel } = d;
   lastCheck = {
     strategy: lastReq?.strategy,
@@ -159,7 +168,10 @@ function markStale(stale) {
 /** A result stays on screen when the form changes, marked as the previous one until the form asks it again. */
 function followForm() {
   if ($("result").hidden || !lastReq) return;
-  queueMicrotask(() => markStale(differs(lastReq, currentReq())));
+  queueMicrotask(() => {
+    const asked = $("result").closest("#scenario") ? askedInTask : currentReq;
+    markStale(differs(lastReq, asked()));
+  });
 }
 
 async function runFromForm() {
@@ -172,7 +184,11 @@ export function initResult() {
   // The rule builder's buttons change the rules with a click.
   for (const type of ["input", "change", "click"])
     document.addEventListener(type, ({ target }) => {
-      if (target instanceof Element && target.closest("#onePane, #settingsBox") && !target.closest("#result"))
+      if (
+        target instanceof Element &&
+        target.closest("#onePane, #settingsBox, #scenario") &&
+        !target.closest("#result")
+      )
         followForm();
     });
   $("run").addEventListener("click", () =>
