@@ -131,10 +131,11 @@ function dcaResult({ strategy, hold, half, tExcess, plank, repeat, dca, series, 
 }
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
-const stageResult = (a) => (/** @type {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} */ answer) => {
-  work.renderResult(answer, { asked: () => detailedReq(a, work.currentReq()) });
-  return borrow("result");
-};
+const stageResult =
+  (a) => (/** @type {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} */ answer) => {
+    work.renderResult(answer, { asked: () => detailedReq(a, work.currentReq()) });
+    return borrow("result");
+  };
 
 /** @type {StepOf} */
 export function resultStep(a) {

@@ -54,6 +54,7 @@ const CARRY = {
 
 /** @type {(ids: Record<string, string>, source: Record<string, any>) => Fields} */
 function fieldsOf(ids, source) {
+  /** @type {Fields} */
   const fields = { values: {}, checks: {} };
   for (const [member, id] of Object.entries(ids)) {
     const value = source[member];
@@ -63,7 +64,7 @@ function fieldsOf(ids, source) {
   return fields;
 }
 
-/** A synthetic pair is traded through USDT, so the journal holds its costs doubled. */
+/** A synthetic pair is traded through USDT, so the journal holds its costs doubled. @param {Record<string, any>} req @param {number} factor */
 function withCostsScaled(req, factor) {
   if (!isSynthetic(req.symbol ?? "")) return req;
   return { ...req, feePct: req.feePct * factor, slipPct: req.slipPct * factor };
