@@ -20,6 +20,8 @@ import { change, go, redraw, refresh } from "../shared/view.js";
 
 /** @typedef {import("./compare.js").StepOf} StepOf */
 
+/** @typedef {import("../../answers.js").DcaAnswer | import("../../ui/result/result.js").CheckResult} DetailAnswer */
+
 const NOT_RUN = { ran: false, decided: false };
 
 /** @type {{member: keyof typeof import("../logic/bots.js").DEFAULT_DCA, label: string, min: number}[]} */
@@ -36,7 +38,11 @@ const DCA_CURVES = [
 ];
 
 const check = keyedRequest(
-  recorded((req) => (req.strategy === "dca" ? work.api("api/dca", req) : work.runOne(req))),
+  recorded(
+    /** @type {(req: {strategy: string}) => Promise<DetailAnswer>} */ (
+      (req) => (req.strategy === "dca" ? work.api("api/dca", req) : work.runOne(req))
+    ),
+  ),
   redraw,
 );
 
@@ -144,7 +150,14 @@ export function resultStep(a) {
   return {
     body: unanswered
       ? prompt("Проверка не запущена.", "Повторить", outcome.retry)
-      : shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult(a)),
+      : shownOutcome(
+          outcome,
+          "Считаю на всей истории…",
+          // Only the DCA bot is answered by its own route.
+          /** @type {(answer: DetailAnswer) => import("../../ui/dom.js").Child} */ (
+            a.bot === "dca" ? dcaResult : stageResult(a)
+          ),
+        ),
     foot: () => ({ main: nextButton(a, outcome.answer) }),
   };
 }

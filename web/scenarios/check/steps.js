@@ -45,12 +45,13 @@ function historyNote(symbol) {
   const coin = answer?.find((/** @type {CoinFact} */ row) => row.symbol === symbol);
   if (!coin) return h("span", { class: "grow" }, answer || error ? DASH : "…");
   if (coin.error) return h("span", { class: "grow" }, coin.error);
-  const since = new Date(coin.from * 1000).getUTCFullYear();
+  const facts = /** @type {import("../../answers.js").CoinRow} */ (coin);
+  const since = new Date(facts.from * 1000).getUTCFullYear();
   return h(
     "span",
     { class: "grow" },
-    `история с ${since} (${fixed(coin.years, 1)} г.) · оборот ${fixed(coin.turnover30 / 1e6, 0)} млн в день`,
-    coin.years < MIN_YEARS && [" ", h("span", { class: "badge b-mid" }, "история меньше 3 лет")],
+    `история с ${since} (${fixed(facts.years, 1)} г.) · оборот ${fixed(facts.turnover30 / 1e6, 0)} млн в день`,
+    facts.years < MIN_YEARS && [" ", h("span", { class: "badge b-mid" }, "история меньше 3 лет")],
   );
 }
 
@@ -93,7 +94,11 @@ function addCoinForm(a) {
 
 /** @type {(a: ActiveScenario) => Step} */
 function coinsStep(a) {
-  const years = () => new Map(coinFacts().answer?.map((/** @type {CoinFact} */ coin) => [coin.symbol, coin.years]));
+  // A coin whose facts failed has no years, which reads as history enough.
+  const years = () =>
+    /** @type {Map<string, number>} */ (
+      new Map(coinFacts().answer?.map((coin) => [coin.symbol, /** @type {CoinFact} */ (coin).years]))
+    );
   const advice = () => coinsAdvice({ coins: a.coins, years: years() });
   const failure = ({ error, retry } = coinFacts()) =>
     error && errorLine(`Не удалось загрузить историю монет: ${error}`, retry);
