@@ -691,12 +691,13 @@ export interface CoinState {
   vol: Level;
   clean: Level;
   bands: { value: number; pct: number; squeeze: boolean };
+  /** what followed on days like today, and on all days; null where there were none */
   forward: {
     horizon: number;
-    upSame: number;
-    upAll: number;
-    medSame: number;
-    medAll: number;
+    upSame: number | null;
+    upAll: number | null;
+    medSame: number | null;
+    medAll: number | null;
     nSame: number;
     nAll: number;
     independent: number;
@@ -1011,7 +1012,8 @@ export interface PaperStatus {
   nextPx?: number;
 }
 
-export interface PortfolioRow {
+/** What a portfolio row says of its session whether or not it could be brought up to date. */
+export interface PortfolioHead {
   id: string;
   name: string;
   symbol: string;
@@ -1021,21 +1023,31 @@ export interface PortfolioRow {
   type: "grid" | "carry" | "dca" | "ladder" | null;
   capital: number;
   cashYieldPct: number;
+}
+
+export interface PortfolioRow extends PortfolioHead {
+  error?: undefined;
   equityUsd: number;
-  btcStart: number;
-  btcNow: number;
+  /** BTC's price at the start and now; null when it could not be read */
+  btcStart: number | null;
+  btcNow: number | null;
   waiting: boolean;
   years: number;
   actionText: string;
   ruined: boolean;
 }
 
+/** A session that could not be brought up to date. */
+export interface FailedPortfolioRow extends PortfolioHead {
+  error: string;
+}
+
 /** POST api/paper/portfolio */
 export interface Portfolio {
   report: Currency;
   sessions: Array<PortfolioRow & { capitalR: number; equityR: number; btcR: number; cashR: number }>;
-  /** sessions left out of the sums, having no figures yet */
-  skipped: PortfolioRow[];
+  /** sessions left out of the sums: without BTC's prices, or failed */
+  skipped: Array<PortfolioRow | FailedPortfolioRow>;
   capital: number;
   equity: number;
   btc: number;
@@ -1043,7 +1055,7 @@ export interface Portfolio {
   returnPct: number;
   btcReturnPct: number;
   cashReturnPct: number;
-  rows: PortfolioRow[];
+  rows: Array<PortfolioRow | FailedPortfolioRow>;
   /** ISO time of the last automatic update, or null */
   lastAuto: string | null;
 }
@@ -1059,8 +1071,9 @@ export interface PaperUpdate {
   entries: Array<{
     time: string;
     kind: "session" | "portfolio";
-    equity: number;
-    returnPct: number;
+    /** absent from a session that failed */
+    equity?: number;
+    returnPct?: number;
     // a session's
     id?: string;
     name?: string;
@@ -1075,6 +1088,8 @@ export interface PaperUpdate {
     actionText?: string;
     ruined?: boolean;
     newBars?: number;
+    /** why the session could not be brought up to date */
+    error?: string;
     // the portfolio's
     report?: Currency;
     sessions?: number;
@@ -1306,7 +1321,8 @@ export interface GridMinutes {
   tf: string;
   quote: string;
   symbol: string;
-  chosen: string;
+  /** the model of the check, which names one of the two comparisons */
+  chosen: "strict" | "one";
   /** the same window on both */
   strict: { coarse: MinuteRun; minute: MinuteRun };
   one: { coarse: MinuteRun; minute: MinuteRun };

@@ -20,6 +20,13 @@ const WEEKDAYS = {
 /** Members that answers have only on histories that this fixture does not reach. */
 const NOT_REACHED = new Set(["AnalysedTrade.liquidated", "AnalysedTrade.ambiguous", "AnalysedTrade.open"]);
 
+/** A stand-in's interception that fails the requests that match, as an exchange's server might. */
+const failing = (matches) => (request, response) => {
+  if (!matches(request)) return false;
+  response.writeHead(500).end("{}");
+  return true;
+};
+
 /** The requests, in an order that leaves something for the later ones to read: each is [route, body]. */
 async function askEverything({ layer, cloud, standIn, clock }) {
   const asked = [];
@@ -33,11 +40,7 @@ async function askEverything({ layer, cloud, standIn, clock }) {
   await ask("device/storage");
   await ask("device/code");
   // An exchange that fails has its message in its place of the answer.
-  standIn.intercept = (request, response) => {
-    if (!request.url.hostname.includes("okx")) return false;
-    response.writeHead(500).end("{}");
-    return true;
-  };
+  standIn.intercept = failing((request) => request.url.hostname.includes("okx"));
   await ask("api/pairs");
   await ask("api/rates", {});
   standIn.intercept = null;
@@ -101,6 +104,13 @@ async function askEverything({ layer, cloud, standIn, clock }) {
   await ask("api/paper/csv", { id: sessions[0].id });
   await ask("api/paper/portfolio", { report: "BTC" });
   await ask("device/paper-update", {});
+  // A session that cannot be brought up to date is listed apart.
+  clock.now += DAY;
+  layer.setNow(clock.now);
+  standIn.intercept = failing(() => true);
+  await ask("api/paper/portfolio", {});
+  await ask("device/paper-update", {});
+  standIn.intercept = null;
   await ask("api/paper/delete", { id: sessions[0].id });
 
   await ask("api/progress");

@@ -13,10 +13,12 @@ export const STAGES = ["start", "coins", "state", "idea", "test", "paper", "jour
 export const APP_URL = `${ADDRESSES.webEdition}/`;
 
 /** What a link to a stage may choose there, in the order in which an address names them. */
+/** @type {(keyof StageTarget)[]} */
 export const CHOICES = ["sub", "strategy", "symbol", "tf", "exchange", "scn"];
 
 /** The address of a target in the browser edition. @type {(target: DeepLink, lang?: string) => string} */
 export function deepLink({ lesson, go }, lang) {
   const target = lesson ? [["lesson", lesson]] : [["go", go?.stage], ...CHOICES.map((key) => [key, go?.[key]])];
-  return `${APP_URL}?${new URLSearchParams([...target, ["lang", lang]].filter(([, value]) => value))}`;
+  const given = /** @type {[string, string][]} */ ([...target, ["lang", lang]].filter(([, value]) => value));
+  return `${APP_URL}?${new URLSearchParams(given)}`;
 }

@@ -42,6 +42,7 @@ export function api(url, body, opts) {
   });
 }
 
+/** @param {string} url @param {unknown} [body] */
 async function askServer(url, body) {
   const response = await fetch(url, body == null ? {} : { method: "POST", body: JSON.stringify(body) });
   const answer = await response.json();
@@ -62,6 +63,7 @@ export const hasWorker = () => worker !== null;
 /** A browser tab that calculates by itself (the web edition): an exchange that serves no browser is out of its reach. */
 export const calculatesInTab = () => hasWorker() && !isDesktop;
 
+/** @param {MessageEvent} event what the worker posts: an answer, a failure, progress or news of the cloud copy */
 function onMessage({ data: message }) {
   if (message.event === "cloud") window.dispatchEvent(new CustomEvent("quarvel-cloud", { detail: message.state }));
   const call = workerWaiting.get(message.id);

@@ -83,14 +83,16 @@ const TOOLS = [
 
 let selected = "trend";
 
+/** @param {string} key */
 function select(key) {
   selected = key;
   renderApproach();
   all($("apprList"), "[aria-pressed=true]")[0].focus({ preventScroll: true });
 }
 
+/** @param {{key: string, title: string, text: string, dir: boolean, tag: string}} approach */
 function approachCard({ key, title, text, dir, tag }) {
-  const onclick = ({ target }) => {
+  const onclick = (/** @type {{target: HTMLElement}} */ { target }) => {
     if (!target.closest(".term, .termpop")) select(key);
   };
   return h(
@@ -102,10 +104,11 @@ function approachCard({ key, title, text, dir, tag }) {
   );
 }
 
+/** @type {(heading: import("./dom.js").Child, text: string, ...actions: import("./dom.js").Child[]) => HTMLElement} */
 const line = (heading, text, ...actions) =>
   h("div", { class: "idea" }, h("div", null, heading, prose(text)), h("div", { class: "idea-actions" }, actions));
 
-const checkButton = (key) => button("Проверить", () => checkIdea(key), "sec");
+const checkButton = (/** @type {string} */ key) => button("Проверить", () => checkIdea(key), "sec");
 
 /** @param {import("./meta.js").Idea} idea */
 function ideaRow(idea) {
@@ -114,7 +117,8 @@ function ideaRow(idea) {
     box &&
     checkbox("в скан", {
       checked: box.checked,
-      onchange: ({ target }) => Object.assign(box, { checked: target.checked }),
+      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) =>
+        Object.assign(box, { checked: target.checked }),
     });
   return line(
     ideaHeading(idea, idea.needsBtcPair && "только для пар к BTC"),
@@ -129,7 +133,7 @@ function openDca() {
   $("dAmount").focus();
 }
 
-const toolRow = ({ key, title, text }) =>
+const toolRow = (/** @type {{key: string, title: string, text: string}} */ { key, title, text }) =>
   line(
     h("div", { class: "titled" }, h("b", null, title)),
     text,

@@ -10,6 +10,7 @@ export function scanWarning(plankNow, plankAfter) {
   return `Этот скан поднимет планку с ${fixed(plankNow, 2)} до ${fixed(plankAfter, 2)}: после него каждой следующей идее будет труднее пройти проверку, в том числе уже проверенным.`;
 }
 
+/** @param {import("./result/result.js").LastCheck} check */
 function doubtOfLastCheck({ beat, tExcess, plank, benchmarkLabel, symbol, noTrades }) {
   if (noTrades) return `Идея не совершила ни одной сделки на ${symbol}: торговать по ней на бумаге пока нечем.`;
   if (beat === false) return `Идея не обогнала эталон «${benchmarkLabel}» на ${symbol}.`;
@@ -18,9 +19,13 @@ function doubtOfLastCheck({ beat, tExcess, plank, benchmarkLabel, symbol, noTrad
     : `Идея не прошла планку на ${symbol}: t = ${fixed(tExcess, 2)} при планке ${fixed(plank, 2)}.`;
 }
 
+/** @param {Record<string, any>[]} records @param {string} symbol @param {number} plank */
 function doubtOfJournal(records, symbol, plank) {
   if (records.length === 0) return `Идея ещё не проверялась на ${symbol}.`;
-  const best = records.reduce((most, record) => Math.max(most, record.tExcess ?? most), -Infinity);
+  const best = records.reduce(
+    (/** @type {number} */ most, record) => Math.max(most, record.tExcess ?? most),
+    -Infinity,
+  );
   return best > plank
     ? null
     : `Идея не прошла планку на ${symbol}: лучшее t = ${fixed(best, 2)} при планке ${fixed(plank, 2)}.`;
@@ -33,7 +38,8 @@ function doubtOfJournal(records, symbol, plank) {
  */
 export function paperCheck({ strategy, symbol, journal, plank, last }) {
   if (strategy === "dca") return { ok: true };
-  const isOwn = (check) => check.strategy === strategy && check.symbol === symbol;
+  const isOwn = (/** @type {{strategy?: string, symbol?: string}} */ check) =>
+    check.strategy === strategy && check.symbol === symbol;
   const message = last && isOwn(last) ? doubtOfLastCheck(last) : doubtOfJournal(journal.filter(isOwn), symbol, plank);
   return message ? { ok: false, message } : { ok: true };
 }

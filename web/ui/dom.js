@@ -49,7 +49,7 @@ export function h(tag, attrs, ...kids) {
   element.append(...nodes(kids, translated));
   for (const [name, value] of Object.entries(attrs ?? {})) {
     if (value == null || value === false) continue;
-    if (name === "value" || name.startsWith("on")) element[name] = value;
+    if (name === "value" || name.startsWith("on")) /** @type {Record<string, unknown>} */ (element)[name] = value;
     else if (value === true) element.setAttribute(name, "");
     else element.setAttribute(name, translated && TRANSLATED.has(name) ? known(String(value)) : value);
   }
@@ -68,7 +68,8 @@ export function keepingFocus(element, draw) {
 }
 
 /** A date, or a number with its sign and unit: a line break inside it would make it read as two. */
-const isFigure = (cell) => typeof cell === "string" && /^[-+$₿]*\d[\d.:-]*( %| \d\d:\d\d)?$/.test(cell);
+const isFigure = (/** @type {unknown} */ cell) =>
+  typeof cell === "string" && /^[-+$₿]*\d[\d.:-]*( %| \d\d:\d\d)?$/.test(cell);
 
 /** A table row. A cell that is already a `td` keeps its attributes. @param {Child[]} cells */
 export function row(cells, attrs = {}) {

@@ -7,6 +7,7 @@ import { language } from "./translate.js";
 
 export { DASH, date, orDash };
 
+/** @type {Record<string, string>} */
 export const EXN = { bybit: "Bybit", binance: "Binance", okx: "OKX" };
 
 /** @param {string} key */

@@ -10,6 +10,7 @@ import { T as translate } from "./translate.js";
  * @typedef {Record<string, Hypothesis> | null | undefined} Hypotheses by code
  */
 
+/** @type {["question" | "rules" | "data" | "check" | "pass" | "result", string][]} */
 const SECTIONS = [
   ["question", "Что хотели узнать"],
   ["rules", "Правила, записанные до проверки"],
@@ -20,12 +21,14 @@ const SECTIONS = [
 ];
 
 /** The research's verdict, and this program's own where it ran the idea: a card never lets one pass for the other. */
+/** @type {Record<string, string>} */
 const RESEARCH_VERDICTS = {
   "✅": "Вывод исследования: ✅ гипотеза принята.",
   "🟡": "Вывод исследования: 🟡 гипотеза подтвердилась частично.",
   "❌": "Вывод исследования: ❌ гипотеза отвергнута.",
   "⏸": "Вывода исследования в программе нет (⏸).",
 };
+/** @type {Record<string, string>} */
 const OWN_VERDICTS = {
   "✅": "Собственная проверка программы: ✅ все прогоны выше планки.",
   "🟡": "Собственная проверка программы: 🟡 выше планки только часть прогонов.",
@@ -60,8 +63,9 @@ export function openHypothesis(code, hyps, T = translate) {
   if (!hypothesis) return null;
   document.querySelector("dialog.hypo")?.remove();
 
-  const text = (source) => termNode(source, T);
-  const body = (part) => (Array.isArray(part) ? list(part.map(text)) : h("p", null, text(part)));
+  const text = (/** @type {string} */ source) => termNode(source, T);
+  const body = (/** @type {string | string[]} */ part) =>
+    Array.isArray(part) ? list(part.map(text)) : h("p", null, text(part));
   const title = h("h2", { id: "hypo-title", tabindex: -1 }, T(hypothesis.name));
   const verdicts = verdictsOf(hypothesis).map((line) => h("p", { class: "verdict" }, T(line)));
   const sections = SECTIONS.map(([member, heading]) => [h("h3", null, T(heading)), body(hypothesis[member])]);

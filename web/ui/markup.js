@@ -23,6 +23,7 @@ export const termKeys = (text) => [...text.matchAll(TERM_RE)].map((match) => mat
 let buttonsWork = false;
 
 /** A line may break on either side of a button, so the punctuation around it is tied to it. */
+/** @param {string} text */
 function termButtons(text) {
   if (!buttonsWork) return [stripTerms(text)];
   const nodes = [];

@@ -15,6 +15,7 @@ const ALIAS = new Map([
   ["cat", ["ref", "cat"]],
 ]);
 
+/** @type {Record<string, Record<string, string>>} */
 const PANES = {
   test: { one: "onePane", scan: "scanPane" },
   ref: { cat: "refCat", ind: "refInd", plank: "refPlank" },
@@ -60,6 +61,7 @@ export function openLesson(id) {
   toTop();
 }
 
+/** @param {Element} control @param {boolean} isOn */
 function mark(control, isOn) {
   control.classList.toggle("on", isOn);
   control.setAttribute("aria-current", String(isOn));
@@ -71,8 +73,11 @@ export function sideSync() {
   const inScenario = !$("scenario").hidden;
   const stage = curStage();
   const side = $("side");
-  mark(side.querySelector("[data-mode]"), !atWork);
-  mark(side.querySelector("[data-side]"), atWork && (inScenario || !ASIDE_STAGES.includes(stage)));
+  mark(/** @type {Element} */ (side.querySelector("[data-mode]")), !atWork);
+  mark(
+    /** @type {Element} */ (side.querySelector("[data-side]")),
+    atWork && (inScenario || !ASIDE_STAGES.includes(stage)),
+  );
   mark($("moreBtn"), atWork && !inScenario && (stage === "ref" || stage === "settings"));
   for (const tab of all(side, "[data-tab]")) mark(tab, atWork && tab.dataset.tab === stage);
 
@@ -81,8 +86,9 @@ export function sideSync() {
   if (current) $("nav").scrollLeft = current.offsetLeft - ($("nav").clientWidth - current.offsetWidth) / 2;
 }
 
+/** @param {string} stage @param {string | undefined} pane */
 function selectPane(stage, pane) {
-  if (!Object.hasOwn(PANES[stage] ?? {}, pane)) return;
+  if (!pane || !Object.hasOwn(PANES[stage] ?? {}, pane)) return;
   for (const tab of all($(`${stage}Mode`), "button")) mark(tab, tab.dataset.m === pane);
   for (const [name, id] of Object.entries(PANES[stage])) $(id).hidden = name !== pane;
 }
@@ -126,6 +132,7 @@ function openWork() {
   openStage(!stage || ASIDE_STAGES.includes(stage) ? "start" : stage);
 }
 
+/** @param {() => void} act */
 function inScenarios(act) {
   if (!scenarios()) return;
   setMode("work");
@@ -136,12 +143,14 @@ function inScenarios(act) {
 
 const switchScenarioMode = () => inScenarios(() => scenarios()?.setMode(inToolsMode() ? "task" : "tools"));
 
+/** @param {boolean} shown */
 function showMoreMenu(shown) {
   $("moreMenu").hidden = !shown;
   $("moreBtn").setAttribute("aria-expanded", String(shown));
 }
 
 export function initNavigation() {
+  /** @type {(selector: string, act: (data: DOMStringMap) => void) => void} */
   const onClick = (selector, act) => {
     for (const control of all(document, selector)) control.addEventListener("click", () => act(control.dataset));
   };
@@ -150,15 +159,16 @@ export function initNavigation() {
   const chooseTask = () => inScenarios(() => scenarios()?.setMode("task", "choose"));
   onClick("#side [data-scn=new]", chooseTask);
   onClick("#side [data-scn=tools]", switchScenarioMode);
-  onClick("#side [data-tab]", ({ tab }) => openStage(tab));
+  onClick("#side [data-tab]", ({ tab = "" }) => openStage(tab));
   onClick("#sideMenu", () => $("side").classList.toggle("open"));
   onClick("#journalPill", () => openStage("ref", "plank"));
+  /** @type {Record<string, () => void>} */
   const fromMore = { scn: switchScenarioMode, new: chooseTask };
-  onClick("[data-more]", ({ more }) => (fromMore[more] ?? (() => openStage(more)))());
-  onClick("[data-go]", ({ go }) => openStage(go));
-  onClick("[data-open]", ({ open }) => openStage(open));
-  onClick("#testMode button", ({ m }) => testMode(m));
-  onClick("#refMode button", ({ m }) => refMode(m));
+  onClick("[data-more]", ({ more = "" }) => (fromMore[more] ?? (() => openStage(more)))());
+  onClick("[data-go]", ({ go = "" }) => openStage(go));
+  onClick("[data-open]", ({ open = "" }) => openStage(open));
+  onClick("#testMode button", ({ m = "" }) => testMode(m));
+  onClick("#refMode button", ({ m = "" }) => refMode(m));
   document.addEventListener("click", (event) => {
     const path = event.composedPath();
     if (!path.includes($("langSel"))) showMoreMenu(path.includes($("moreBtn")) && $("moreMenu").hidden);

@@ -29,9 +29,11 @@ function tablesToLabel(node) {
   return [...own, ...node.querySelectorAll("table:not(.cards)")];
 }
 
-function showTip({ target }) {
+/** @param {MouseEvent} event */
+function showTip(event) {
+  const target = /** @type {HTMLElement} */ (event.target);
   document.querySelector(".tipbox")?.remove();
-  const title = target.closest("[title]")?.title;
+  const title = /** @type {HTMLElement | null} */ (target.closest("[title]"))?.title;
   if (!title || target.closest("button, a, input, select")) return;
   const tip = h("div", { class: "tipbox", role: "status" }, title);
   document.body.append(tip);

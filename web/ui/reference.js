@@ -10,9 +10,12 @@ import { hypotheses } from "./optional.js";
 import { T } from "./translate.js";
 import { nothing, prose } from "./widgets.js";
 
-const card = (...kids) => h("div", { class: "card" }, kids);
+/** @typedef {import("./dom.js").Child} Child */
+
+const card = (/** @type {Child[]} */ ...kids) => h("div", { class: "card" }, kids);
+/** @type {(text: string, ...more: Child[]) => HTMLElement} */
 const outcome = (text, ...more) => h("div", { class: "box plain" }, h("b", null, "Итог: "), tn(text), more);
-const orNothing = (cards) => (cards.length > 0 ? cards : nothing("Ничего не найдено."));
+const orNothing = (/** @type {HTMLElement[]} */ cards) => (cards.length > 0 ? cards : nothing("Ничего не найдено."));
 
 /** @param {import("./meta.js").Idea} idea */
 const ideaCard = (idea) =>
@@ -23,6 +26,7 @@ const ideaCard = (idea) =>
     button("Проверить в Мирел Васк", () => checkIdea(idea.key), "sec"),
   );
 
+/** @param {import("./meta.js").Meta["catalog"][number]} entry */
 function catalogCard({ id, title, status, area, plain, result, why }) {
   const cards = hypotheses.now();
   const name = cards?.findHypothesis(id, meta.hypotheses) ? cards.hypoLink(id, meta.hypotheses) : title;
@@ -36,7 +40,7 @@ function catalogCard({ id, title, status, area, plain, result, why }) {
 
 function renderCatalog() {
   const wanted = field("catFilter").value;
-  const matches = (status) => !wanted || status === wanted;
+  const matches = (/** @type {string} */ status) => !wanted || status === wanted;
   const ideas = meta.strategies.filter((idea) => matches(idea.verdict.status));
   fill($("catPresets"), h("h3", null, "Можно проверить в программе"), orNothing(ideas.map(ideaCard)));
   fill($("catOnly"), orNothing(meta.catalog.filter((entry) => matches(entry.status)).map(catalogCard)));
@@ -71,7 +75,7 @@ function indicatorCard({ title, group, plain, use, params, outputs }) {
 function renderIndicators() {
   const wanted = field("indFilter").value.trim().toLowerCase();
   // The user searches for what is on screen, which is the translation.
-  const matches = ({ title, plain, group }) =>
+  const matches = (/** @type {import("./meta.js").Indicator} */ { title, plain, group }) =>
     stripTerms([title, plain, group].map(T).join(" ")).toLowerCase().includes(wanted);
   fill($("indList"), orNothing(meta.indicators.filter(matches).map(indicatorCard)));
 }

@@ -43,15 +43,19 @@ function closePopups() {
   for (const popup of document.querySelectorAll(".termpop")) popup.remove();
 }
 
-function onPageClick({ target }) {
+/** @param {MouseEvent} event */
+function onPageClick(event) {
   closePopups();
-  const term = target.closest?.(".term");
+  const term = /** @type {HTMLElement | null | undefined} */ (
+    /** @type {HTMLElement} */ (event.target).closest?.(".term")
+  );
   if (!term?.dataset.term) return;
   const [name, definition] = lookupInUse(term.dataset.term);
   const word = term.closest(".termword") ?? term;
   word.after(h("div", { class: "termpop notr", role: "note" }, h("b", null, name), stripTerms(definition)));
 }
 
+/** @param {KeyboardEvent} event */
 function onPageKey({ key }) {
   if (key === "Escape") closePopups();
 }

@@ -5,7 +5,7 @@
 export const T = (text) => globalThis.QuarvelI18n?.tr(text) ?? text;
 
 /** `T` for a text that is being built into an element, which may come to stand where nothing is translated. */
-export const known = (text) => globalThis.QuarvelI18n?.known(text) ?? text;
+export const known = (/** @type {string} */ text) => globalThis.QuarvelI18n?.known(text) ?? text;
 
 /** The code of the interface language. */
 export const language = () => globalThis.QuarvelI18n?.lang ?? "ru";

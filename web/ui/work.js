@@ -94,7 +94,7 @@ export const workBridge = (calc) => ({
   onBuilder,
   describeRules: describe,
   emptySpec,
-  attemptKey: calc && ((req) => keyOfRequest(calc, req)),
+  attemptKey: calc && ((/** @type {object} */ req) => keyOfRequest(calc, req)),
   plankOf: calc?.plank ?? null,
   settingsLine,
   scanReqFor,

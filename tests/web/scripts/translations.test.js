@@ -17,6 +17,24 @@ const sample = (list) => `${list.length}: ${list.slice(0, 5).join(" | ")}`;
 const formsOf = (value) =>
   typeof value === "string" ? [value] : Object.entries(value ?? {}).flatMap(([k, v]) => (k === "count" ? [] : [v]));
 
+/** Every text inside an overlay's exports, but its fingerprints. */
+const textsOf = (value) =>
+  typeof value === "string"
+    ? [value]
+    : Object.entries(value ?? {}).flatMap(([key, inner]) => (key === "src" ? [] : textsOf(inner)));
+
+// Every language here groups digits with a comma, a full stop or a no-break space, so digits on both sides of a plain
+// space are two numbers that read as one ("loses $10 70 times"). Spanish keeps the per cent sign on its number's line
+// with a no-break space; the others write it close up.
+const NUMBER_FAULTS = [/\S*\d \d\S*/g, /\S*\d[ \u00a0]%/g];
+const SPANISH_NUMBER_FAULTS = [/\S*\d \d\S*/g, /\S*\d %/g];
+
+/** The words of a text, glossary keys aside, whose numbers are set wrongly for the language. */
+const misset = (lang, text) => {
+  const shown = text.replace(/\[\[[^\]|]*\|/g, "[[");
+  return (lang === "es" ? SPANISH_NUMBER_FAULTS : NUMBER_FAULTS).flatMap((fault) => shown.match(fault) ?? []);
+};
+
 const sameLinks = (a, b) => linkKeys(a).sort().join("|") === linkKeys(b).sort().join("|");
 
 for (const lang of LANGUAGES) {
@@ -35,6 +53,17 @@ for (const lang of LANGUAGES) {
         .filter((form) => placeholdersOf(form) !== placeholdersOf(key) || !sameLinks(form, key))
         .map((form) => `${key} → ${form}`);
     });
+    assert.equal(sample(faults), sample([]));
+  });
+
+  test(`${lang}: numbers are set as the language sets them`, async () => {
+    const faults = Object.values(dictionary(lang))
+      .flatMap(formsOf)
+      .flatMap((text) => misset(lang, text));
+    for (const name of (await loadDocuments(ROOT)).keys()) {
+      const overlay = await loadOverlay(ROOT, lang, name);
+      faults.push(...textsOf(overlay?.texts).flatMap((text) => misset(lang, text).map((words) => `${name}: ${words}`)));
+    }
     assert.equal(sample(faults), sample([]));
   });
 

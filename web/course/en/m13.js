@@ -34,7 +34,7 @@ export default {
         },
         null,
         {
-          text: "**Why several restrictions at once.** A per-payment limit stops one large transfer, but not a hundred small ones. A daily limit caps the speed of losses. An [[Белый список|allowlist]] of recipients prevents payments to strangers, although it will not help if the permitted service itself has been hacked. An expiry date closes access you have forgotten about.\n\nLet us work out the worst case. The account holds $500, the daily limit is 10, and you look at the reports once a week. A fully hijacked agent will manage to spend about $70. If you do not look for two months, all 500 will be gone. A limit buys you time, and that time is useful only if you use it.\n\nIn the simulator the agent spends about $4 a day on honest tasks and now and then receives a fake invoice for 200. Compare the two balance lines. Then switch off the allowlist and raise both limits to the maximum. Finally, lower the daily limit to $3 and look at the other side of strictness.",
+          text: "**Why several restrictions at once.** A per-payment limit stops one large transfer, but not a hundred small ones. A daily limit caps the speed of losses. An [[Белый список|allowlist]] of recipients prevents payments to strangers, although it will not help if the permitted service itself has been hacked. An expiry date closes access you have forgotten about.\n\nLet's work out the worst case. The account holds $500, the daily limit is 10, and you look at the reports once a week. A fully hijacked agent will manage to spend about $70. If you do not look for two months, all 500 will be gone. A limit buys you time, and that time is useful only if you use it.\n\nIn the simulator the agent spends about $4 a day on honest tasks and now and then receives a fake invoice for 200. Compare the two balance lines. Then switch off the allowlist and raise both limits to the maximum. Finally, lower the daily limit to $3 and look at the other side of strictness.",
         },
         null,
         {
@@ -110,7 +110,7 @@ export default {
           ],
         },
         {
-          text: "**Let us put it in money.** Say ETH costs 2,000. The first solver's costs are 0.1%, so it can pay up to 1,998 without a loss. The second's are 0.3%, and its limit is 1,994. The first will wait for a price of about 1,994 and take the trade, earning $4. If the second is not working today, the first will wait until 1,940 and earn 58. Your signature and the contract's honesty are the same in both cases.\n\nFor comparison, take a direct swap in a pool: a 0.3% fee and 0.2% [[Влияние на цену|price impact]] will leave you with about 1,990. Find in the chart the number of solvers from which the auction, on average, starts to beat the pool, and see how it loses with just one.",
+          text: "**Let's put it in money.** Say ETH costs 2,000. The first solver's costs are 0.1%, so it can pay up to 1,998 without a loss. The second's are 0.3%, and its limit is 1,994. The first will wait for a price of about 1,994 and take the trade, earning $4. If the second is not working today, the first will wait until 1,940 and earn 58. Your signature and the contract's honesty are the same in both cases.\n\nFor comparison, take a direct swap in a pool: a 0.3% fee and 0.2% [[Влияние на цену|price impact]] will leave you with about 1,990. Find in the chart the number of solvers from which the auction, on average, starts to beat the pool, and see how it loses with just one.",
         },
         null,
         {

@@ -60,7 +60,7 @@ export default {
     ],
     scenes: [
       {
-        t: "A blockchain is a shared ledger of transfers with no single owner. Let us see why it is hard to forge, where coins come from and what such a network does not guarantee.",
+        t: "A blockchain is a shared ledger of transfers with no single owner. Let's see why it is hard to forge, where coins come from and what such a network does not guarantee.",
       },
       {
         t: "Each block stores a hash, that is, a fingerprint of the previous one. Change a single amount and the fingerprint no longer matches. A forger would have to redo all the following blocks and outpace the rest of the network.",
@@ -157,7 +157,7 @@ export default {
     ],
     scenes: [
       {
-        t: "An exchange brings buyers and sellers together and holds their money. Let us see at what price a trade actually goes through, what it costs and why leverage is dangerous.",
+        t: "An exchange brings buyers and sellers together and holds their money. Let's see at what price a trade actually goes through, what it costs and why leverage is dangerous.",
       },
       {
         t: "Pending orders sit in the order book. A market buy takes the cheapest ones first, then ever more expensive ones. The difference between the price on the screen and your average price is called slippage.",
@@ -211,7 +211,7 @@ export default {
     ],
     scenes: [
       {
-        t: "On a decentralised exchange tokens are swapped straight from a wallet, and the rate is calculated by a program. Let us see how it does this and who profits from your swap.",
+        t: "On a decentralised exchange tokens are swapped straight from a wallet, and the rate is calculated by a program. Let's see how it does this and who profits from your swap.",
       },
       {
         t: "Providers put two tokens into a pool and earn fees from the swaps. The price equals the ratio of the reserves, and arbitrageurs keep it near the market price. Anyone can create a pool, so the fact that a token trades says nothing about it.",
@@ -257,7 +257,7 @@ export default {
     ],
     scenes: [
       {
-        t: "Decentralised finance protocols make loans and pay interest without a bank. Let us see where this interest comes from and what has to break for a deposit to be lost.",
+        t: "Decentralised finance protocols make loans and pay interest without a bank. Let's see where this interest comes from and what has to break for a deposit to be lost.",
       },
       {
         t: "$1,000 has been borrowed against ether worth $2,000. If the price drops below 1,250, part of the collateral will be sold with a penalty. There will be no warning, so you need to know this price in advance.",
@@ -308,7 +308,7 @@ export default {
     ],
     scenes: [
       {
-        t: "In an exchange's list all assets look alike: an icon and a price. But behind them stand different rights and different risks. Let us learn to tell a coin from a receipt, and a receipt from a contract.",
+        t: "In an exchange's list all assets look alike: an icon and a price. But behind them stand different rights and different risks. Let's learn to tell a coin from a receipt, and a receipt from a contract.",
       },
       {
         t: "Of this educational token, only 15% of the supply is in circulation at first. When the rest comes out, the project's valuation has to grow almost sevenfold just for the price to stay where it is.",
@@ -411,7 +411,7 @@ export default {
     ],
     scenes: [
       {
-        t: "Technical analysis promises to read the future from a chart. Let us work out what a chart actually records and how to tell a useful observation from a trick of the imagination.",
+        t: "Technical analysis promises to read the future from a chart. Let's work out what a chart actually records and how to tell a useful observation from a trick of the imagination.",
       },
       {
         t: "A candle stores four prices: open, high, low and close. The body shows the result for the period, the wicks its extremes. But what came first, the surge or the fall, you cannot tell from the candle.",
@@ -556,7 +556,7 @@ export default {
     ],
     scenes: [
       {
-        t: "A fine-looking result on history is easy to get. What is hard is to understand whether it means anything. Let us look at how people fool themselves when testing and how to avoid it.",
+        t: "A fine-looking result on history is easy to get. What is hard is to understand whether it means anything. Let's look at how people fool themselves when testing and how to avoid it.",
       },
       {
         t: "First write down the rule and the condition for success. Then calculate the result with costs, compare it with the benchmark and take the number of attempts into account. Test an idea that survives on data it has not seen.",
@@ -580,7 +580,7 @@ export default {
         head: "The bar rises",
       },
       {
-        t: "Let us split the history into two parts. A monkey's success in the first says nothing about the second. This is how holdout data exposes overfitting, but only once: after you have looked at it, it is already familiar.",
+        t: "Let's split the history into two parts. A monkey's success in the first says nothing about the second. This is how holdout data exposes overfitting, but only once: after you have looked at it, it is already familiar.",
         head: "Luck does not carry over",
       },
       {
@@ -606,7 +606,7 @@ export default {
     ],
     scenes: [
       {
-        t: "Bots and artificial intelligence promise to trade for you. Let us see what work they really take on and what new risks they bring.",
+        t: "Bots and artificial intelligence promise to trade for you. Let's see what work they really take on and what new risks they bring.",
       },
       {
         t: "A bot receives data, makes a decision and sends an order. Every link can break: the price is stale, the exchange's reply gets lost, a purchase is repeated five times. A test on history does not show such failures.",
@@ -658,7 +658,7 @@ export default {
     ],
     scenes: [
       {
-        t: "Programs are learning not only to answer questions but also to spend money. Let us see what has already been built for this, where the risk lies and what is still only a promise.",
+        t: "Programs are learning not only to answer questions but also to spend money. Let's see what has already been built for this, where the risk lies and what is still only a promise.",
       },
       {
         t: "An agent is given a goal and chooses the steps itself, including paid ones. But any page it reads can slip it a command. So the main thing in this diagram is the rules it is unable to get around.",

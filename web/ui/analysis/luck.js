@@ -7,8 +7,14 @@ import { openLesson } from "../navigation.js";
 import { T } from "../translate.js";
 import { prose } from "../widgets.js";
 
+/**
+ * @typedef {import("../../answers.js").MonteCarlo} MonteCarlo
+ * @typedef {NonNullable<MonteCarlo["random"]>} RandomEntries
+ * @typedef {RandomEntries["histogram"]} Histogram
+ */
+
 /** Where the caption of the idea's bin stands, in percent of the width; it keeps clear of the edges' own captions. */
-export const markPosition = ({ markBin, counts }) =>
+export const markPosition = (/** @type {Pick<Histogram, "markBin" | "counts">} */ { markBin, counts }) =>
   Math.max(15, Math.min(85, ((markBin + 0.5) / counts.length) * 100));
 
 /**
@@ -16,14 +22,16 @@ export const markPosition = ({ markBin, counts }) =>
  * and fall as a hump and plain heights show its shape; a bin that holds any run keeps a sliver, and its count stands
  * above it.
  */
-export const binHeight = (count, tallest) => (count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0);
+export const binHeight = (/** @type {number} */ count, /** @type {number} */ tallest) =>
+  count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0;
 
-/** How many times the final capital grows from one bin's start to the next, when the bins have a width. */
+/** How many times the final capital grows from one bin's start to the next, when the bins have a width. @param {number[]} edges */
 export function capitalStep(edges) {
   const step = (1 + edges[edges.length - 1]) / (1 + edges[edges.length - 2]);
   return Number.isFinite(step) && step > 1 ? step : null;
 }
 
+/** @param {RandomEntries} random */
 function histogramOf({ histogram, text }) {
   const { counts, edges, markBin } = histogram;
   const tallest = Math.max(1, ...counts);
@@ -64,6 +72,7 @@ function histogramOf({ histogram, text }) {
   ];
 }
 
+/** @param {MonteCarlo} monteCarlo */
 function experiments({ random, permutation, bootstrap, notes }) {
   const drawdowns = [permutation.actual, permutation.median, permutation.p5, permutation.worst].map(pct);
   return [
@@ -96,13 +105,16 @@ function experiments({ random, permutation, bootstrap, notes }) {
   ];
 }
 
-/** @param {any} monteCarlo */
+/**
+ * @param {Partial<MonteCarlo & import("../../answers.js").TooFewTrades & import("../../answers.js").Unavailable> | null}
+ *   monteCarlo any of the forms the check takes, read member by member
+ */
 export function luckBox(monteCarlo) {
   const verdict = monteCarlo?.verdictText ?? monteCarlo?.message ?? monteCarlo?.unavailable ?? DASH;
   return h(
     "details",
     { id: "mcBox", class: "box" },
     h("summary", null, "Удача или закономерность: ", verdict),
-    monteCarlo?.verdict ? experiments(monteCarlo) : prose(verdict),
+    monteCarlo?.verdict ? experiments(/** @type {MonteCarlo} */ (monteCarlo)) : prose(verdict),
   );
 }

@@ -17,7 +17,13 @@ import {
   ruleSentences,
 } from "./spec.js";
 
-/** @typedef {import("./spec.js").Spec} Spec */
+/**
+ * @typedef {import("./spec.js").Spec} Spec
+ * @typedef {import("./spec.js").Block} Block
+ * @typedef {import("./spec.js").Condition} Condition
+ * @typedef {import("../dom.js").Child} Child
+ * @typedef {{target: HTMLInputElement}} FieldEvent
+ */
 
 const NUMBER = "__num__";
 
@@ -47,21 +53,27 @@ function builderChanged() {
 /** A handler that changes the rules' structure, and so draws the builder again. @param {(value: string) => unknown} change */
 const restructure =
   (change) =>
-  ({ target }) => {
-    change(target.value);
+  (/** @type {Event} */ { target }) => {
+    change(/** @type {HTMLInputElement} */ (target).value);
     renderBuilder();
   };
 
-/** A handler for a value that nothing else depends on; the fields stay in place, and with them the focus. */
+/**
+ * A handler for a value that nothing else depends on; the fields stay in place, and with them the focus.
+ * @type {(owner: object, member: string, read?: (text: string) => unknown) => (event: Event) => void}
+ */
 const store =
   (owner, member, read = /** @type {(text: string) => unknown} */ (Number)) =>
   ({ target }) => {
-    owner[member] = read(target.value);
+    /** @type {Record<string, unknown>} */ (owner)[member] = read(/** @type {HTMLInputElement} */ (target).value);
     builderChanged();
   };
 
+/** @type {(label: string | null, choices: Child, value?: unknown, onchange?: (event: Event) => void) => HTMLSelectElement} */
 const select = (label, choices, value, onchange) => h("select", { "aria-label": label, value, onchange }, choices);
+/** @type {(title: string, ...kids: Child[]) => HTMLElement} */
 const box = (title, ...kids) => h("div", { class: "box" }, h("h4", null, title), kids);
+/** @type {<T>(items: T[], item: T) => HTMLElement} */
 const removeButton = (items, item) =>
   button(
     "Убрать",
@@ -95,7 +107,7 @@ function sideBox(spec) {
 /** @type {(spec: Spec, use: import("./spec.js").IndicatorUse) => HTMLElement} */
 function indicatorRow(spec, use) {
   const indicator = indicatorOf(use.id);
-  const rename = ({ target }) => {
+  const rename = (/** @type {FieldEvent} */ { target }) => {
     use.name = target.value.trim();
     drawRules(spec);
   };
@@ -154,6 +166,7 @@ function operandFields(spec, condition, side) {
   return h("div", { class: "operand" }, select(label, choices, isNumber ? NUMBER : value, pick), isNumber && number);
 }
 
+/** @param {Spec} spec @param {Block} block @param {Condition} condition */
 function conditionRow(spec, block, condition) {
   const byWeekday = condition.left === "dow" || condition.right === "dow";
   return [
@@ -173,6 +186,7 @@ function conditionRow(spec, block, condition) {
   ];
 }
 
+/** @param {Spec} spec @param {Block} block @param {string} title @param {string} hint */
 function conditionsBox(spec, block, title, hint) {
   const matches = options([
     ["all", "всё сразу (И)"],
@@ -191,11 +205,13 @@ function conditionsBox(spec, block, title, hint) {
 
 /** @param {Spec} spec */
 function protectionBox(spec) {
+  /** @type {(member: "stopAtr" | "takeAtr" | "trailAtr" | "maxBars" | "stopOffsetAtr" | "takeR" | "breakevenR", caption: string) => HTMLElement} */
   const number = (member, caption) =>
     labelled(
       caption,
       h("input", { type: "number", min: 0, step: "any", value: spec[member], onchange: store(spec, member) }),
     );
+  /** @type {(member: "stopLevel" | "takeLevel", caption: string) => HTMLElement} */
   const level = (member, caption) => {
     const choices = options([["", "— выключено —"], ...levelOptions(spec)]);
     return labelled(

@@ -33,6 +33,7 @@ export const CAL_VALUES = new Map([
 ]);
 
 /** The captions of the exit settings in the rule builder, which also name them wherever a value of one is shown. */
+/** @type {Record<string, string>} */
 export const EXIT_LABELS = {
   stopAtr: "Стоп-лосс, ATR ниже входа",
   takeAtr: "Цель, ATR выше входа",
@@ -66,7 +67,8 @@ export function completed(partial) {
   return spec;
 }
 
-const fieldOptions = (fields) => Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
+const fieldOptions = (/** @type {Record<string, string>} */ fields) =>
+  Object.entries(fields).map(([key, label]) => [key, `${key} — ${label}`]);
 
 /** @type {(spec: Spec) => string[][]} */
 export const outputOptions = (spec) =>
@@ -87,12 +89,14 @@ export const calendarOptions = () => fieldOptions(meta.calendarFields);
 export function repair(spec) {
   const levels = levelOptions(spec).map(([name]) => name);
   const operands = new Set([...levels, ...Object.keys(meta.calendarFields)]);
+  /** @type {(operand: Operand, facing: Operand) => Operand} */
   const repaired = (operand, facing) => {
     if (typeof operand !== "number") return operands.has(operand) ? operand : "close";
     const names = CAL_VALUES.get(facing);
     return names && !names[operand - 1] ? 1 : operand;
   };
-  for (const member of ["stopLevel", "takeLevel"]) if (!levels.includes(spec[member])) spec[member] = null;
+  for (const member of /** @type {const} */ (["stopLevel", "takeLevel"]))
+    if (!levels.includes(/** @type {string} */ (spec[member]))) spec[member] = null;
   for (const condition of [...spec.entry.conditions, ...spec.exit.conditions]) {
     condition.left = repaired(condition.left, condition.right);
     condition.right = repaired(condition.right, condition.left);
@@ -107,6 +111,7 @@ export function freshName(spec, id, next) {
 
 /** @param {Block} block */
 function blockInWords({ match, conditions }) {
+  /** @type {(operand: Operand, facing: Operand) => Operand} */
   const side = (operand, facing) => {
     const name = typeof operand === "number" && CAL_VALUES.get(facing)?.[operand - 1];
     return name ? `${operand} (${name})` : operand;
@@ -121,29 +126,32 @@ export function ruleSentences(rules) {
   const spec = completed(rules);
   const { stopAtr, stopLevel, stopOffsetAtr, takeAtr, takeLevel, takeR, breakevenR, trailAtr, maxBars } = spec;
   const [entry, exit] = [blockInWords(spec.entry), blockInWords(spec.exit)];
-  const bySide = (long, short) => (spec.side === "short" ? short : long);
+  const bySide = (/** @type {string} */ long, /** @type {string} */ short) => (spec.side === "short" ? short : long);
   const hasExit = exit || stopLevel || takeLevel || [stopAtr, takeAtr, trailAtr, maxBars].some((value) => value > 0);
-  return [
-    entry ? bySide(`Купить, когда: ${entry}.`, `Открыть шорт, когда: ${entry}.`) : "Условия входа не заданы.",
-    exit && bySide(`Продать, когда: ${exit}.`, `Закрыть шорт, когда: ${exit}.`),
-    stopAtr > 0 && bySide(`Стоп-лосс: ${stopAtr} ATR ниже цены входа.`, `Стоп-лосс: ${stopAtr} ATR выше цены входа.`),
-    stopLevel &&
-      (stopOffsetAtr > 0
-        ? `Стоп-лосс: на уровне ${stopLevel} свечи сигнала, с запасом ${stopOffsetAtr} ATR.`
-        : `Стоп-лосс: на уровне ${stopLevel} свечи сигнала.`),
-    takeAtr > 0 && bySide(`Цель: ${takeAtr} ATR выше цены входа.`, `Цель: ${takeAtr} ATR ниже цены входа.`),
-    takeLevel && `Цель: на уровне ${takeLevel} свечи сигнала.`,
-    takeR > 0 && `Цель: ${takeR} R — расстояние до стопа, умноженное на ${takeR}.`,
-    breakevenR > 0 && `Безубыток: после хода на ${breakevenR} R стоп переносится на цену входа.`,
-    trailAtr > 0 &&
-      bySide(
-        `Скользящий стоп: ${trailAtr} ATR ниже максимума после входа.`,
-        `Скользящий стоп: ${trailAtr} ATR выше минимума после входа.`,
-      ),
-    maxBars > 0 &&
-      bySide(`Продать через ${maxBars} свечей после входа.`, `Закрыть шорт через ${maxBars} свечей после входа.`),
-    !hasExit && "Выход: позиция держится, пока истинны условия входа.",
-  ].filter(Boolean);
+  // Only the sentences that apply are left, each a text.
+  return /** @type {string[]} */ (
+    [
+      entry ? bySide(`Купить, когда: ${entry}.`, `Открыть шорт, когда: ${entry}.`) : "Условия входа не заданы.",
+      exit && bySide(`Продать, когда: ${exit}.`, `Закрыть шорт, когда: ${exit}.`),
+      stopAtr > 0 && bySide(`Стоп-лосс: ${stopAtr} ATR ниже цены входа.`, `Стоп-лосс: ${stopAtr} ATR выше цены входа.`),
+      stopLevel &&
+        (stopOffsetAtr > 0
+          ? `Стоп-лосс: на уровне ${stopLevel} свечи сигнала, с запасом ${stopOffsetAtr} ATR.`
+          : `Стоп-лосс: на уровне ${stopLevel} свечи сигнала.`),
+      takeAtr > 0 && bySide(`Цель: ${takeAtr} ATR выше цены входа.`, `Цель: ${takeAtr} ATR ниже цены входа.`),
+      takeLevel && `Цель: на уровне ${takeLevel} свечи сигнала.`,
+      takeR > 0 && `Цель: ${takeR} R — расстояние до стопа, умноженное на ${takeR}.`,
+      breakevenR > 0 && `Безубыток: после хода на ${breakevenR} R стоп переносится на цену входа.`,
+      trailAtr > 0 &&
+        bySide(
+          `Скользящий стоп: ${trailAtr} ATR ниже максимума после входа.`,
+          `Скользящий стоп: ${trailAtr} ATR выше минимума после входа.`,
+        ),
+      maxBars > 0 &&
+        bySide(`Продать через ${maxBars} свечей после входа.`, `Закрыть шорт через ${maxBars} свечей после входа.`),
+      !hasExit && "Выход: позиция держится, пока истинны условия входа.",
+    ].filter(Boolean)
+  );
 }
 
 /** @param {object} rules */

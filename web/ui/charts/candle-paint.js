@@ -59,6 +59,7 @@ function paintCandles({ context, colorOf, plot, candles }) {
   }
 }
 
+/** @param {CanvasRenderingContext2D} context @param {number} x @param {number} y */
 function traceCross(context, x, y) {
   for (const slope of [1, -1]) {
     context.moveTo(x - MARKER_SIZE, y - MARKER_SIZE * slope);
@@ -66,6 +67,7 @@ function traceCross(context, x, y) {
   }
 }
 
+/** @param {CanvasRenderingContext2D} context @param {number} x @param {number} y @param {boolean} pointsUp */
 function traceTriangle(context, x, y, pointsUp) {
   const rise = pointsUp ? MARKER_SIZE : -MARKER_SIZE;
   context.moveTo(x, y - rise);

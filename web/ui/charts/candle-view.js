@@ -70,8 +70,8 @@ export function geometry(candles, allMarkers, { start, count }, width) {
   hi += padding;
   const plotWidth = width - AXIS_WIDTH;
   const step = plotWidth / count;
-  const x = (i) => (i - start + 0.5) * step;
-  const y = (price) => 8 + (1 - (price - lo) / (hi - lo)) * (HEIGHT - DATES_HEIGHT - 16);
+  const x = (/** @type {number} */ i) => (i - start + 0.5) * step;
+  const y = (/** @type {number} */ price) => 8 + (1 - (price - lo) / (hi - lo)) * (HEIGHT - DATES_HEIGHT - 16);
   return { start, end, lo, hi, width, plotWidth, step, markers, x, y };
 }
 

@@ -44,13 +44,13 @@ class CandleChart {
       tabindex: 0,
       role: "img",
       "aria-label": "Свечи и сделки. Стрелки — сдвиг, плюс и минус — масштаб.",
-      onpointerdown: (event) => this.#press(event),
-      onpointermove: (event) => this.#move(event),
-      onpointerup: (event) => this.#release(event),
-      onpointercancel: (event) => this.#release(event),
+      onpointerdown: (/** @type {PointerEvent} */ event) => this.#press(event),
+      onpointermove: (/** @type {PointerEvent} */ event) => this.#move(event),
+      onpointerup: (/** @type {PointerEvent} */ event) => this.#release(event),
+      onpointercancel: (/** @type {PointerEvent} */ event) => this.#release(event),
       // A finger leaves as soon as it is lifted, and its tip has to stay.
-      onpointerleave: (event) => event.pointerType !== "touch" && this.#hideTip(),
-      onkeydown: (event) => this.#key(event),
+      onpointerleave: (/** @type {PointerEvent} */ event) => event.pointerType !== "touch" && this.#hideTip(),
+      onkeydown: (/** @type {KeyboardEvent} */ event) => this.#key(event),
     });
     this.canvas.addEventListener("wheel", (event) => this.#wheel(event), { passive: false });
     fill(element, this.canvas, this.tip);
@@ -76,7 +76,7 @@ class CandleChart {
     paintChart(this.canvas, this.candles, this.plot);
   }
 
-  /** However many events arrive, one frame is painted. */
+  /** However many events arrive, one frame is painted. @param {import("./candle-view.js").View} view */
   #show(view) {
     this.view = view;
     this.#hideTip();
@@ -84,6 +84,7 @@ class CandleChart {
     this.#frame = requestAnimationFrame(() => this.#paint());
   }
 
+  /** @param {WheelEvent} event */
   #wheel(event) {
     if (event.deltaY === 0) return;
     event.preventDefault();
@@ -91,21 +92,27 @@ class CandleChart {
     this.#show(zoomView(this.n, this.view, factor, Math.min(1, event.offsetX / this.plot.plotWidth)));
   }
 
+  /** @param {KeyboardEvent} event */
   #key(event) {
     const { start, count } = this.view;
-    const shift = { ArrowLeft: -count / 10, ArrowRight: count / 10, Home: -this.n, End: this.n }[event.key];
-    const factor = { "+": 1 / WHEEL_FACTOR, "=": 1 / WHEEL_FACTOR, "-": WHEEL_FACTOR }[event.key];
+    /** @type {Record<string, number | undefined>} */
+    const shifts = { ArrowLeft: -count / 10, ArrowRight: count / 10, Home: -this.n, End: this.n };
+    /** @type {Record<string, number | undefined>} */
+    const factors = { "+": 1 / WHEEL_FACTOR, "=": 1 / WHEEL_FACTOR, "-": WHEEL_FACTOR };
+    const [shift, factor] = [shifts[event.key], factors[event.key]];
     if (event.ctrlKey || event.altKey || event.metaKey || !(shift || factor)) return;
     event.preventDefault();
-    this.#show(shift ? clampView(this.n, start + shift, count) : zoomView(this.n, this.view, factor, 0.5));
+    this.#show(shift ? clampView(this.n, start + shift, count) : zoomView(this.n, this.view, factor ?? 1, 0.5));
   }
 
+  /** @param {PointerEvent} event */
   #press(event) {
     this.canvas.setPointerCapture(event.pointerId);
     this.#pressed.set(event.pointerId, event);
     this.#grip = { x: event.clientX, start: this.view.start };
   }
 
+  /** @param {PointerEvent} event */
   #move(event) {
     if (!this.#pressed.has(event.pointerId)) return this.#showTip(event);
     this.#pressed.set(event.pointerId, event);
@@ -121,6 +128,7 @@ class CandleChart {
     this.#show(zoomView(this.n, this.#pinch.view, this.#pinch.distance / distance, 0.5));
   }
 
+  /** @param {PointerEvent} event */
   #release(event) {
     if (event.type === "pointerup" && this.#pressed.size === 1) this.#showTip(event);
     this.#pressed.delete(event.pointerId);
@@ -133,6 +141,7 @@ class CandleChart {
   }
 
   /** A marker's details when the point is on one, else the prices of the candle under it. */
+  /** @param {MouseEvent} event */
   #showTip({ offsetX, offsetY }) {
     const marker = markerAt(this.plot, offsetX, offsetY);
     const candle = marker ? null : candleAt(this.plot, offsetX);

@@ -17,5 +17,5 @@ export function cleared(canvas, width, height) {
 /** Reads the palette in force at an element: "--acc" gives that variable, any other text itself. @param {Element} element */
 export function paletteAt(element) {
   const style = getComputedStyle(element);
-  return (name) => (name.startsWith("--") ? style.getPropertyValue(name).trim() : name);
+  return (/** @type {string} */ name) => (name.startsWith("--") ? style.getPropertyValue(name).trim() : name);
 }

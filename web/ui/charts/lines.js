@@ -25,8 +25,8 @@ export function lineScales(series, keys, { width, height, top = 15 }) {
   return {
     lo,
     hi,
-    x: (i) => 10 + (i / (series.length - 1 || 1)) * (width - 20),
-    y: (value) => height - 15 - ((value - lo) / (hi - lo || 1)) * (height - 15 - top),
+    x: (/** @type {number} */ i) => 10 + (i / (series.length - 1 || 1)) * (width - 20),
+    y: (/** @type {number} */ value) => height - 15 - ((value - lo) / (hi - lo || 1)) * (height - 15 - top),
   };
 }
 
@@ -40,6 +40,7 @@ export function roundValues(lo, hi) {
 }
 
 /** Writes the curves' names in their colours, on as many lines as the width needs; gives the last line's height. */
+/** @param {CanvasRenderingContext2D} context @param {Curve[]} keys @param {number} width @param {(name: string) => string} colorOf */
 function drawLegend(context, keys, width, colorOf) {
   let [x, y] = [14, LEGEND_LINE];
   for (const { label, color } of keys) {

@@ -14,6 +14,7 @@ import { copyText } from "./message.js";
  */
 function redrawer(logPrefix, draw) {
   const begin = newestOnly();
+  /** @type {(() => void) | undefined} */
   let stopPrevious;
   return async () => {
     const isNewest = begin();

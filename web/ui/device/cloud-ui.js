@@ -25,8 +25,9 @@ const CALM_CODES = ["offline", "no_token"];
 const POLL_EVERY_MS = 3000;
 const POLL_FOR_MS = 600_000;
 
-const cloudText = (code) => String(CLOUD_TEXT.get(code) ?? CLOUD_TEXT.get("error"));
-const styleOf = (code) => (!code || CALM_CODES.includes(code) ? "help" : "err");
+const cloudText = (/** @type {string} */ code) => String(CLOUD_TEXT.get(code) ?? CLOUD_TEXT.get("error"));
+const styleOf = (/** @type {string | null | undefined} */ code) =>
+  !code || CALM_CODES.includes(code) ? "help" : "err";
 
 /** @type {(state: CloudState, tr: (text: string) => string) => string} */
 export function cloudLine({ connected, email, lastRun, lastError }, tr) {
@@ -57,6 +58,7 @@ class CloudBox {
   /** @type {CloudState} */
   #state = {};
   #busy = false;
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
   #pollTimer;
   #stopped = false;
 
@@ -81,6 +83,7 @@ class CloudBox {
   }
 
   #drawButtons() {
+    /** @type {(label: string, run: () => Promise<void>, style?: string) => HTMLElement} */
     const action = (label, run, style) =>
       Object.assign(
         button(label, () => this.#work(run), style),
@@ -97,6 +100,7 @@ class CloudBox {
     );
   }
 
+  /** @param {() => Promise<void>} action */
   async #work(action) {
     this.#busy = true;
     this.#drawButtons();
@@ -150,6 +154,7 @@ class CloudBox {
   }
 
   /** Waits for the sign-in, which happens outside the program. */
+  /** @param {number} until */
   #poll(until) {
     const timer = setTimeout(async () => {
       const state = await this.#options.api("api/cloud/check", {}).catch(() => null);
@@ -176,10 +181,10 @@ export function renderCloud(box, options) {
   if (!options.device) return;
 
   const view = new CloudBox(box, options);
-  const onNews = (event) => view.take(event.detail);
-  window.addEventListener("quarvel-cloud", onNews);
+  const onNews = (/** @type {CustomEvent<CloudState>} */ event) => view.take(event.detail);
+  window.addEventListener("quarvel-cloud", /** @type {EventListener} */ (onNews));
   return () => {
     view.stop();
-    window.removeEventListener("quarvel-cloud", onNews);
+    window.removeEventListener("quarvel-cloud", /** @type {EventListener} */ (onNews));
   };
 }

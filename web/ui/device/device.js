@@ -35,6 +35,7 @@ function deviceMode() {
   startMedia().catch(ignore);
 }
 
+/** @param {CustomEvent<import("../../answers.js").CloudState | null>} event */
 function onCloudPass({ detail: state }) {
   if (!state?.changed) return;
   if (isShown("journal")) loadJournal();

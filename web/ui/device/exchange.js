@@ -9,7 +9,7 @@ import { sentences } from "../markup.js";
 import { loadSessions } from "../paper/sessions.js";
 import { T } from "../translate.js";
 
-const megabytes = (bytes, digits) => fixed(bytes / 1e6, digits);
+const megabytes = (/** @type {number} */ bytes, /** @type {number} */ digits) => fixed(bytes / 1e6, digits);
 
 /** @param {{usage: number | null, quota: number | null}} use */
 export function storageText({ usage, quota }) {
@@ -19,6 +19,7 @@ export function storageText({ usage, quota }) {
     : `Занято на устройстве: ${megabytes(usage, 1)} МБ. Свечи скачаются заново при следующей проверке.`;
 }
 
+/** @param {import("../../answers.js").SyncImported} imported */
 export function importText({
   journalAdded,
   sessionsAdded,
@@ -44,6 +45,7 @@ export function readExchangeFile(text) {
   }
 }
 
+/** @param {string} style @param {import("../dom.js").Child} content */
 function say(style, content) {
   $("syncStatus").className = style;
   fill($("syncStatus"), content);
@@ -52,7 +54,7 @@ function say(style, content) {
 async function showStatus() {
   if (hasWorker()) fill($("storageInfo"), storageText(await api("device/storage")));
   const { lastImport, lastExport } = await api("api/sync/status");
-  const when = (time) => (time ? isoMinute(time) : "ни разу");
+  const when = (/** @type {string | undefined} */ time) => (time ? isoMinute(time) : "ни разу");
   say(
     "help",
     sentences(
@@ -88,7 +90,7 @@ async function clearCandles() {
 }
 
 export function initExchange() {
-  const report = (failure) => say("err", failureText(failure));
+  const report = (/** @type {unknown} */ failure) => say("err", failureText(failure));
   $("syncBox").addEventListener("toggle", () => $("syncBox").hasAttribute("open") && syncStatus());
   $("syncOut").onclick = () => exportFile().catch(report);
   $("syncIn").onchange = () => importFile().catch((failure) => say("err", `Не получилось: ${failureText(failure)}`));

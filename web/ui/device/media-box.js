@@ -10,7 +10,7 @@ const KEEP_ALL_KEY = "quarvel.mediaOffline";
 
 /** @param {import("../../media-cache.js").MediaCache} cache @param {string[]} rels */
 export function mediaStatus(cache, rels) {
-  const megabytes = (bytes) => Math.round(bytes / 1e6);
+  const megabytes = (/** @type {number} */ bytes) => Math.round(bytes / 1e6);
   const { n, haveN, total, have } = cache.progress(rels);
   if (cache.online) return `Скачано файлов роликов: ${haveN} из ${n} (${megabytes(have)} из ${megabytes(total)} МБ)`;
   const saved = rels.filter((rel) => cache.has([rel])).length;
@@ -41,6 +41,7 @@ export async function startMedia(shell = { invoke, fileUrl: assetUrl }) {
   const stop = h("button", { id: "mediaStop", class: "sec", onclick: stopKeepingAll }, "Остановить");
   let busy = false;
 
+  /** @param {import("../dom.js").Child[]} more */
   function show(...more) {
     fill(status, mediaStatus(cache, rels), more);
     all.hidden = busy;

@@ -9,7 +9,12 @@ export function messageLine() {
     element.className = `message ${style}`;
     fill(element, content);
   };
-  return { element, show, fail: (failure) => show("err", failureText(failure)), clear: () => show("help") };
+  return {
+    element,
+    show,
+    fail: (/** @type {unknown} */ failure) => show("err", failureText(failure)),
+    clear: () => show("help"),
+  };
 }
 
 /** @param {string} text */

@@ -155,7 +155,7 @@ function exchangeOption(key) {
 }
 
 function fillChoices() {
-  const ideas = (keep) =>
+  const ideas = (/** @type {(idea: import("../meta.js").Idea) => boolean} */ keep) =>
     options(meta.strategies.filter(keep).map((idea) => [idea.key, `${idea.verdict.status}  ${idea.title}`]));
   const own = options([
     ["custom", "Своя стратегия (конструктор из нескольких индикаторов)"],

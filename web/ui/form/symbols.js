@@ -16,6 +16,7 @@ let btcPairs = {};
 /** Whether a select has this value among its enabled options. @type {(id: string, value: unknown) => boolean} */
 export const offers = (id, value) => all($(id), "option").some((option) => option.value === value && !option.disabled);
 
+/** @param {string[] | {error: string} | undefined} pairs */
 function btcOptions(pairs) {
   if (Array.isArray(pairs)) return options(pairs.map((pair) => [pair, pair]));
   return h("option", { disabled: true }, pairs ? "список не скачался" : "загружаю список…");
@@ -52,7 +53,8 @@ export function offerSymbol(symbol) {
 }
 
 export async function loadBtcPairs() {
-  const failed = ({ message }) => Object.fromEntries(meta.exchanges.map((exchange) => [exchange, { error: message }]));
+  const failed = (/** @type {Error} */ { message }) =>
+    Object.fromEntries(meta.exchanges.map((exchange) => [exchange, { error: message }]));
   btcPairs = await api("api/pairs").catch(failed);
   fillSymbols();
 }

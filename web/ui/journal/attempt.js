@@ -17,6 +17,8 @@ import { openStage } from "../navigation.js";
 import { loading, prose } from "../widgets.js";
 import { attemptSettings, exchangeOf, formValues, replayWarning } from "./entries.js";
 
+/** @typedef {import("../../answers.js").Replay} Replay */
+
 const CURVES = [
   { key: "h", color: "--mut", label: "Удержание монеты" },
   { key: "s", color: "--acc", label: "Идея" },
@@ -35,8 +37,12 @@ export function applyEntry(entry) {
   for (const input of paramFields()) input.value = entry.params?.[input.dataset.key ?? ""] ?? input.value;
 }
 
+/** @param {Replay["idea"]} idea @param {Replay["judged"]} judged */
 function prosAndCons(idea, judged) {
-  const points = (tag, texts, cls) => texts?.length > 0 && [h("div", { class: "tag" }, tag), list(texts.map(tn), cls)];
+  /** @type {(tag: string, texts: string[] | undefined, cls: string) => import("../dom.js").Child} */
+  const points = (tag, texts, cls) =>
+    texts && texts.length > 0 && [h("div", { class: "tag" }, tag), list(texts.map(tn), cls)];
+  /** @type {(title: string, member: "pros" | "cons", cls: string) => HTMLElement} */
   const column = (title, member, cls) =>
     h(
       "div",
@@ -48,6 +54,7 @@ function prosAndCons(idea, judged) {
   return h("div", { class: "entry sides" }, column("Плюсы", "pros", "good"), column("Минусы", "cons", "bad"));
 }
 
+/** @param {Replay["result"]} result */
 function outcomeLines({ strategy, hold, tExcess, plank }) {
   return [
     `Идея ${pct(strategy.total)} · удержание ${pct(hold.total)} · t = ${fixed(tExcess, 2)} при планке сейчас ${fixed(plank, 2)} · сделок ${strategy.trades}`,
@@ -55,6 +62,7 @@ function outcomeLines({ strategy, hold, tExcess, plank }) {
   ].map((line) => h("div", null, mn(line)));
 }
 
+/** @param {Replay} replay */
 function attemptCard({ index, entry, result, idea, sameHistory, judged }) {
   const repeat = button("Повторить проверку →", () => {
     applyEntry(entry);
@@ -95,7 +103,7 @@ const begin = newestOnly();
 export async function openAttempt(index, time, key) {
   const isNewest = begin();
   const card = $("attemptCard");
-  const show = (content) => {
+  const show = (/** @type {import("../dom.js").Child} */ content) => {
     if (!isNewest()) return;
     fill(card, content);
     card.hidden = false;

@@ -33,6 +33,7 @@ const withDefaults = (entry) => ({
   ...Object.fromEntries(Object.entries(entry).filter(([, value]) => value != null)),
 });
 
+/** @param {Record<string, any>} grid an old record's, of any age */
 function gridFields(grid) {
   return {
     gMarket: grid.market ?? "spot",
@@ -57,7 +58,7 @@ function gridFields(grid) {
   };
 }
 
-const carryFields = (carry) => ({
+const carryFields = (/** @type {Record<string, any>} */ carry) => ({
   cN: carry.payments ?? 9,
   cIn: carry.entryApr ?? 10.95,
   cOut: carry.exitApr ?? 3.29,
@@ -96,6 +97,7 @@ export function formValues(record) {
   };
 }
 
+/** @param {Record<string, any>} params */
 function gridRange({ mode, lower = DASH, upper = DASH, lowerPct = DASH, upperPct = DASH }) {
   return mode === "price" ? `${lower}–${upper}` : `−${lowerPct}…+${upperPct} %`;
 }
@@ -130,7 +132,7 @@ export const canReplay = ({ strategy, params, wf }) =>
 
 /** @type {(run: Attempt[]) => ScanRun} */
 function summarizeScan(run) {
-  const distinct = (member) => [...new Set(run.map((record) => record[member]))];
+  const distinct = (/** @type {string} */ member) => [...new Set(run.map((record) => record[member]))];
   return {
     n: run.length,
     symbols: distinct("symbol").length,
@@ -164,6 +166,7 @@ export const pillText = (unique) =>
     `Журнал: ${unique} попыток · планка`,
   );
 
+/** @param {Attempt} entry */
 function parametersText({ strategy, params }) {
   if (strategy === "grid") return `Уровней ${params.levels ?? DASH}, границы ${gridRange(params)}`;
   return paramsInWords(strategy, params);

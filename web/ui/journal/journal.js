@@ -10,13 +10,20 @@ import { openAttempt } from "./attempt.js";
 import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
 import { journal, loadJournal, plankNow, uniqueAttempts } from "./records.js";
 
+/**
+ * @typedef {import("./records.js").Attempt} Attempt
+ * @typedef {import("./entries.js").ScanRun} ScanRun
+ * @typedef {import("../dom.js").Child} Child
+ */
+
 const BEST_OF_SCAN = 20;
 
-const nowrap = (text) => cell({ class: "nowrap" }, text);
+const nowrap = (/** @type {Child} */ text) => cell({ class: "nowrap" }, text);
 
 /** The keyboard's way into a row: its click goes up to the row's own handler. */
-const opener = (...label) => h("button", { type: "button", class: "rowlink" }, label);
+const opener = (/** @type {Child[]} */ ...label) => h("button", { type: "button", class: "rowlink" }, label);
 
+/** @param {Attempt} entry @param {number} index @param {{leading: Child[], trailing: Child, cls: unknown}} look */
 function attemptRow(entry, index, { leading, trailing, cls }) {
   const title = attemptTitle(entry).map((part, i) => (i ? [", ", part] : part));
   const opens = canReplay(entry);
@@ -30,6 +37,7 @@ function attemptRow(entry, index, { leading, trailing, cls }) {
   return row([...leading, ...cells, trailing], { class: joined(" ", cls, opens && "opens"), onclick });
 }
 
+/** @param {{entry: Attempt, index: number}} line */
 function recordRow({ entry, index }) {
   return attemptRow(entry, index, {
     leading: [index + 1, isoMinute(entry.time), exchangeOf(entry)],
@@ -38,9 +46,11 @@ function recordRow({ entry, index }) {
   });
 }
 
+/** @param {{entry: Attempt, index: number}} line @param {ScanRun} scan @param {Attempt[]} records */
 function scanRow({ entry, index }, scan, records) {
   const toggle = opener(`Скан: ${scan.n} комбинаций (${scan.ideas} идей × свечи ${scan.tfs})`);
   toggle.setAttribute("aria-expanded", "false");
+  /** @type {HTMLElement[]} */
   let members = [];
   const bestRows = () =>
     records
@@ -49,7 +59,7 @@ function scanRow({ entry, index }, scan, records) {
       .sort((a, b) => b.member.tExcess - a.member.tExcess)
       .slice(0, BEST_OF_SCAN)
       .map(({ member, at }) => attemptRow(member, at, { leading: ["", "", ""], trailing: "", cls: "member" }));
-  const toggleScan = ({ currentTarget }) => {
+  const toggleScan = (/** @type {{currentTarget: HTMLElement}} */ { currentTarget }) => {
     for (const member of members) member.remove();
     members = members.length > 0 ? [] : bestRows();
     currentTarget.after(...members);

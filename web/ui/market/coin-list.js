@@ -15,7 +15,8 @@ let builtIn = [];
 /** The stored choices; `picked` is null until the user picks by hand. */
 export function coinStore() {
   const { picked, extra, funding } = readRecord(KEY);
-  const symbols = (stored) => (Array.isArray(stored) ? stored.filter((symbol) => USDT_PAIR.test(symbol)) : null);
+  const symbols = (/** @type {unknown} */ stored) =>
+    Array.isArray(stored) ? stored.filter((symbol) => USDT_PAIR.test(symbol)) : null;
   return { picked: symbols(picked), extra: symbols(extra) ?? [], funding: funding === true };
 }
 
@@ -43,6 +44,7 @@ export function pickCoin(symbol, isPicked) {
 
 export const askForFunding = () => updateRecord(KEY, { funding: true });
 
+/** @param {string[]} symbols @param {string[] | null | undefined} picks */
 function setCoins(symbols, picks) {
   meta.symbols = symbols;
   updateRecord(KEY, { extra: symbols.filter(isAdded), picked: picks });
@@ -85,6 +87,6 @@ export async function addTradedCoin(raw, exchange, ask = api) {
 
 /** @param {string} symbol */
 export function removeCoin(symbol) {
-  const others = (symbols) => symbols?.filter((other) => other !== symbol);
-  setCoins(others(meta.symbols), others(coinStore().picked));
+  const others = (/** @type {string[] | null} */ symbols) => symbols?.filter((other) => other !== symbol);
+  setCoins(others(meta.symbols) ?? [], others(coinStore().picked));
 }

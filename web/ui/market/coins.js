@@ -36,6 +36,9 @@ export const turnoverText = orDash((usdt) => {
   return usdt >= 1e6 ? `${fixed(usdt / 1e6, 1)} млн` : `${Math.round(usdt / 1e3)} тыс.`;
 });
 
+/** @typedef {import("../../answers.js").Coins["rows"][number]} CoinRow */
+
+/** @param {import("../../answers.js").CoinRow} coin */
 function factCells(coin) {
   const [since, years] = [date(coin.from), fixed(coin.years, 1)];
   return [
@@ -53,6 +56,7 @@ function factCells(coin) {
   ];
 }
 
+/** @param {CoinRow} coin @param {string[]} picks */
 function coinRow(coin, picks) {
   const { symbol, error } = coin;
   const pick = h("input", {
@@ -71,7 +75,9 @@ function coinRow(coin, picks) {
     },
     "×",
   );
-  const facts = error ? [cell({ class: "err", colspan: 8 }, error)] : factCells(coin);
+  const facts = error
+    ? [cell({ class: "err", colspan: 8 }, error)]
+    : factCells(/** @type {import("../../answers.js").CoinRow} */ (coin));
   return [pick, cell({ class: "nowrap" }, h("b", null, symbol), isAdded(symbol) && remove), ...facts];
 }
 
@@ -90,6 +96,7 @@ function fundingOffer() {
   );
 }
 
+/** @param {CoinRow[]} rows @param {string} exchange */
 function renderCoins(rows, exchange) {
   coinData = rows;
   const picks = picked();
@@ -107,7 +114,9 @@ function renderCoins(rows, exchange) {
       rows.map((coin) => coinRow(coin, picks)),
     ),
     h("p", { class: "help" }, note),
-    rows.some((coin) => !coin.error && coin.funding30 === undefined) && fundingOffer(),
+    rows.some(
+      (coin) => !coin.error && /** @type {import("../../answers.js").CoinRow} */ (coin).funding30 === undefined,
+    ) && fundingOffer(),
   );
   emit("coins");
 }

@@ -5,28 +5,38 @@ import { $, fill, h, numberIn, row, runAction, table } from "../dom.js";
 import { date, dt, exchangeName, fixed, orDash, percent } from "../format.js";
 import { cell, prose } from "../widgets.js";
 
-/** @type {{time: number, funding: any[], futures: any[]} | null} */
+/**
+ * @typedef {import("../../answers.js").Rates} Rates
+ * @typedef {import("../../answers.js").FundingRate} FundingRate
+ */
+
+/** @type {Rates | null} */
 let rates = null;
 
-const rateCell = (apr) => cell({ class: apr != null && apr > numberIn("rThr") && "good" }, percent(apr, 1));
+const rateCell = (/** @type {number | null} */ apr) =>
+  cell({ class: apr != null && apr > numberIn("rThr") && "good" }, percent(apr, 1));
 const hours = orDash((interval) => `${Number(interval.toFixed(1))} ч`);
 const turnover = orDash((sum) => (sum >= 1e6 ? `${fixed(sum / 1e6, 1)} млн` : Math.round(sum).toLocaleString("ru-RU")));
 
-/** The first of the coin's rows with the highest weekly average. @type {(funding: any[], symbol: string) => any} */
+/** The first of the coin's rows with the highest weekly average. @type {(funding: Rates["funding"], symbol: string) => Rates["funding"][number] | undefined} */
 export const bestPayer = (funding, symbol) =>
-  funding.filter((rate) => rate.symbol === symbol && rate.apr7 != null).sort((a, b) => b.apr7 - a.apr7)[0];
+  /** @type {FundingRate[]} */ (
+    funding.filter((rate) => rate.symbol === symbol && "apr7" in rate && rate.apr7 != null)
+  ).sort((a, b) => (b.apr7 ?? 0) - (a.apr7 ?? 0))[0];
 
+/** @param {Rates["funding"][number]} rate @param {number} i @param {Rates["funding"]} funding */
 function fundingRow(rate, i, funding) {
   const opensCoin = rate.symbol !== funding[i - 1]?.symbol;
   const name = exchangeName(rate.exchange);
+  const read = /** @type {FundingRate} */ (rate);
   const values = rate.error
     ? [cell({ class: "help", colspan: 4 }, rate.error)]
-    : [...[rate.apr7, rate.apr30, rate.lastApr].map(rateCell), hours(rate.intervalH)];
+    : [...[read.apr7, read.apr30, read.lastApr].map(rateCell), hours(read.intervalH)];
   const exchange = rate === bestPayer(funding, rate.symbol) ? h("b", { class: "best" }, name) : name;
   return row([opensCoin ? rate.symbol : "", exchange, ...values], { class: opensCoin && "group" });
 }
 
-const futureRow = (future) => [
+const futureRow = (/** @type {import("../../answers.js").DatedFuture} */ future) => [
   exchangeName(future.exchange),
   future.symbol,
   future.kind,
@@ -39,7 +49,9 @@ const futureRow = (future) => [
 
 function renderRates() {
   if (!rates) return;
-  const futures = rates.futures.filter((future) => !future.error);
+  const futures = /** @type {import("../../answers.js").DatedFuture[]} */ (
+    rates.futures.filter((future) => !future.error)
+  );
   $("rTables").hidden = false;
   fill(
     $("rFunding"),

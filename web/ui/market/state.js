@@ -30,10 +30,13 @@ export function pastPeriods({ pastCount: count, pastMedian }) {
   return plural(count, usual, `${count} раза, обычно ${days} дн.`, usual);
 }
 
-const ranked = (title, rank) => ({
+/** @typedef {import("../../answers.js").CoinState} CoinState */
+
+const ranked = (/** @type {string} */ title, /** @type {number | null} */ rank) => ({
   title: joined(", ", title, rank != null && `${Math.round(rank * 100)}-й процентиль`),
 });
 
+/** @param {CoinState} state */
 function stateCells({ trend, vol, clean, bands, forward }) {
   return [
     cell(
@@ -59,11 +62,12 @@ function stateCells({ trend, vol, clean, bands, forward }) {
   ];
 }
 
-const stateRow = (coin) => [
+const stateRow = (/** @type {import("../../answers.js").MarketState["rows"][number]} */ coin) => [
   h("b", null, coin.symbol),
-  ...(coin.error ? [cell({ class: "err", colspan: 7 }, coin.error)] : stateCells(coin)),
+  ...(coin.error ? [cell({ class: "err", colspan: 7 }, coin.error)] : stateCells(/** @type {CoinState} */ (coin))),
 ];
 
+/** @param {import("../../answers.js").MarketState["rows"]} rows @param {string} exchange */
 function renderState(rows, exchange) {
   loaded = rows.length > 0;
   if (!loaded) return fill($("stTable"), nothing("Ни одна монета не отмечена. Отметьте их на этапе 1."));

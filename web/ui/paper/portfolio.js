@@ -9,9 +9,12 @@ import { change } from "./status.js";
 
 const HEAD = ["Сессия", "Монета", "Капитал на старте", "Сейчас", "Результат", "Те же деньги в BTC", "В кэше"];
 
+/** @typedef {import("../../answers.js").Portfolio} Portfolio */
+
+/** @param {Portfolio["sessions"][number]} session @param {string} report */
 function sessionRow(session, report) {
   const { capitalR, equityR, btcR, cashR } = session;
-  const relative = (amount) => change(capitalR > 0 ? (amount / capitalR - 1) * 100 : 0);
+  const relative = (/** @type {number} */ amount) => change(capitalR > 0 ? (amount / capitalR - 1) * 100 : 0);
   return [
     [verbatim(session.name), session.waiting && " (ждёт первой свечи)", session.ruined && " (ликвидация)"],
     `${session.symbol} · ${session.tf} · ${exchangeName(session.exchange)}`,
@@ -21,6 +24,7 @@ function sessionRow(session, report) {
   ];
 }
 
+/** @param {Portfolio} portfolio */
 function portfolioView({
   report,
   sessions,
@@ -42,7 +46,7 @@ function portfolioView({
     ],
     { class: "total" },
   );
-  const leftOut = ({ name, error }) =>
+  const leftOut = (/** @type {Portfolio["skipped"][number]} */ { name, error }) =>
     h(
       "p",
       { class: "err" },

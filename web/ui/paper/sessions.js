@@ -22,18 +22,20 @@ let refreshers = new Map();
 /** @type {Promise<unknown>} Settles when every card of the last list has been recalculated. */
 let sessionLoads = Promise.resolve();
 
+/** @param {string} label @param {string} cls @param {HTMLElement} errorLine @param {() => Promise<unknown>} action */
 function actionButton(label, cls, errorLine, action) {
   const control = button(label, () => runAction(control, { errorLine }, action), `small ${cls}`);
   return control;
 }
 
+/** @param {string} id */
 async function saveTrades(id) {
   const { file, csv } = await api("api/paper/csv", { id });
   saveFile(file, csv, "text/csv;charset=utf-8");
 }
 
 /** A local server hands the file out itself. */
-const tradesControl = (id, errorLine) =>
+const tradesControl = (/** @type {string} */ id, /** @type {HTMLElement} */ errorLine) =>
   hasWorker()
     ? actionButton("Сделки в CSV", "sec", errorLine, () => saveTrades(id))
     : h(
@@ -42,12 +44,14 @@ const tradesControl = (id, errorLine) =>
         "Сделки в CSV",
       );
 
+/** @param {string} id */
 async function deleteSession(id) {
   if (!confirm(T("Удалить сессию?"))) return;
   await api("api/paper/delete", { id });
   await loadSessions();
 }
 
+/** @param {import("../../answers.js").PaperListed} session */
 function sessionCard(session) {
   const { id, name, over } = session;
   const errorLine = h("p", { class: "err", role: "alert" });

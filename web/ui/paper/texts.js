@@ -32,6 +32,7 @@ export function dcaNote({ amount, every, budget }, { symbol, exchange, feePct, s
   return `Монета и свеча — с этапа «Проверка», биржа и издержки — из общих настроек: ${symbol}, ${candle}, ${exchangeName(exchange)}. Покупок: ${buys}, бюджет будет вложен целиком через ${(buys - 1) * (every || 1)} свеч. после первой. Каждая покупка — рыночная, комиссия ${feePct} % и проскальзывание ${slipPct} %.`;
 }
 
+/** @param {{strategy: string, params: Record<string, any>}} session a stored session's, of any age */
 function sessionKind({ strategy, params }) {
   switch (strategy) {
     case "custom":

@@ -11,12 +11,12 @@ const [WIDTH, HEIGHT, MARGIN] = [720, 520, 20];
 const LINE = 22;
 const CHART_HEIGHT = 220;
 
-/** @type {(answer: any, title: string) => Promise<Blob | null>} */
+/** @type {(answer: import("../../answers.js").CheckAnswer, title: string) => Promise<Blob | null>} */
 export async function reportPicture(answer, title) {
   const canvas = h("canvas", { width: WIDTH, height: HEIGHT });
   const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
   const colorOf = paletteAt(document.documentElement);
-  const style = (size, color) =>
+  const style = (/** @type {string} */ size, /** @type {string} */ color) =>
     Object.assign(context, { font: `${size} ${colorOf("--mono")}`, fillStyle: colorOf(color) });
 
   style("16px", "--bg").fillRect(0, 0, WIDTH, HEIGHT);

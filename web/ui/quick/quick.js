@@ -28,12 +28,17 @@ function backToForm() {
   $("qIdea").focus({ preventScroll: true });
 }
 
+/**
+ * @param {import("../../answers.js").CheckAnswer} answer
+ * @param {{symbol: string, tf: string, strategy: string}} check
+ * @param {string} title
+ */
 function showReport(answer, check, title) {
   const savePicture = async () => {
     const picture = await reportPicture(answer, title);
     if (picture) saveFile(`quarvel-quick-${answer.symbol}-${check.tf}-${check.strategy}.png`, picture, picture.type);
   };
-  const figure = ({ label, value }) =>
+  const figure = (/** @type {{label: string, value: string}} */ { label, value }) =>
     h("div", { class: "q-fig" }, h("span", { class: "tag" }, label), h("b", null, value));
   fill(
     $("qReport"),
@@ -93,6 +98,7 @@ function candleButtons() {
   const buttons = [...TFS].map(([tf, label]) =>
     h("button", { type: "button", value: tf, onclick: () => press(tf) }, label),
   );
+  /** @param {string} tf */
   function press(tf) {
     for (const control of buttons) {
       control.setAttribute("aria-pressed", String(control.value === tf));
@@ -109,14 +115,15 @@ function candleButtons() {
 /** @param {Meta} meta */
 function form({ symbols, strategies, kinds }) {
   const groups = ideaGroups(strategies, kinds);
-  const group = ({ label, ideas }) => h("optgroup", { label }, options(ideas.map(({ key, title }) => [key, title])));
+  const group = (/** @type {ReturnType<typeof ideaGroups>[number]} */ { label, ideas }) =>
+    h("optgroup", { label }, options(ideas.map(({ key, title }) => [key, title])));
   const select = h("select", { id: "qIdea", onchange: describe }, groups.map(group));
   const description = h("p", { class: "help" });
   const chosenIdea = () => groups.flatMap(({ ideas }) => ideas)[select.selectedIndex];
   function describe() {
     fill(description, tn(chosenIdea().short));
   }
-  const onsubmit = (event) => {
+  const onsubmit = (/** @type {SubmitEvent} */ event) => {
     event.preventDefault();
     run(chosenIdea());
   };

@@ -37,7 +37,7 @@ export function symbolOf(typed, selected) {
 /** @param {number} x */
 export const signedPct = (x) => `${x < 0 ? "−" : "+"}${fixed(Math.abs(x) * 100, 1)} %`;
 
-/** @type {(answer: any, title: string) => string} */
+/** @type {(answer: import("../../answers.js").CheckAnswer, title: string) => string} */
 export function conclusion({ symbol, tf, strategy, hold, noTrades, historyTooShort }, title) {
   const candle = TFS.get(tf) ?? tf;
   if (noTrades) {
@@ -53,7 +53,7 @@ export function conclusion({ symbol, tf, strategy, hold, noTrades, historyTooSho
     : `«${title}» на ${symbol} (${candle}) отстала от удержания монеты: ${total} против ${holdTotal}, самая глубокая просадка ${dd} против ${holdDd}.`;
 }
 
-/** @param {any} answer */
+/** @param {import("../../answers.js").CheckAnswer} answer */
 export const figures = ({ strategy, hold }) => [
   { label: "Доходность идеи", value: signedPct(strategy.total) },
   { label: "Доходность удержания", value: signedPct(hold.total) },

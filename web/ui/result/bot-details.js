@@ -24,7 +24,9 @@ export const outcome = (ret, liquidated) => (liquidated ? `${pct(ret)} (ликв
 /** One round earns hundredths of a percent of the whole investment. */
 const percentOfInvestment = orDash((share) => percent(share * 100, 3));
 
+/** @param {import("../../answers.js").GridMinutes} answer */
 function minuteComparison(answer) {
+  /** @type {(name: string, run: import("../../answers.js").MinuteRun) => import("../dom.js").Child[]} */
   const line = (name, run) => [
     name,
     run.bars,
@@ -59,6 +61,7 @@ function minuteComparison(answer) {
   ];
 }
 
+/** @param {import("../../answers.js").GridAnswer} d @param {object | null} req */
 function minuteCheck(d, req) {
   const spans = options([
     [30, "последние 30 дней"],
@@ -86,7 +89,7 @@ function minuteCheck(d, req) {
   ];
 }
 
-/** @type {(d: any, req: object | null) => import("../dom.js").Child} */
+/** @type {(d: import("../../answers.js").GridAnswer, req: object | null) => import("../dom.js").Child} */
 export function gridDetails(d, req) {
   const events = d.grid.lastEvents.map((event) => [
     event.time,
@@ -107,7 +110,7 @@ export function gridDetails(d, req) {
   ];
 }
 
-/** @type {(d: any) => import("../dom.js").Child} */
+/** @type {(d: import("../../answers.js").CarryAnswer) => import("../dom.js").Child} */
 export function carryDetails({ carry }) {
   const years = carry.years.map(({ year, ret, inPos }) => [year, pct(ret), pct0(inPos)]);
   const trades = carry.trades10.map(({ from, to, open, why, ret }) => [

@@ -111,6 +111,7 @@ function benchmarkTable(d, req) {
 }
 
 /**
+/**
  * What the form that asked for the result on screen would ask now. A guided task builds its own request from the
  * tools form, and gives this; shown among the stages, a result goes by the tools form itself.
  * @type {() => object}

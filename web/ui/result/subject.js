@@ -5,9 +5,12 @@ import { describe } from "../builder/spec.js";
 import { exchangeName, joined } from "../format.js";
 import { ideaOf, strategyTitle } from "../meta.js";
 
+/** @type {Record<string, string>} */
 const TF_WORDS = { "1D": "1 день", "4h": "4 часа", "1h": "1 час" };
+/** @type {Record<string, string>} */
 const GRID_SIDES = { long: "лонг", short: "шорт", neutral: "нейтральная" };
 
+/** @param {Record<string, any>} grid a request's, as the form or a scenario wrote it */
 function gridWords(grid) {
   const range =
     grid.mode === "price" ? `от ${grid.lower} до ${grid.upper}` : `−${grid.lowerPct} % … +${grid.upperPct} %`;
@@ -18,7 +21,7 @@ function gridWords(grid) {
   return `уровней ${grid.levels}, границы ${range}, ${market}`;
 }
 
-const carryWords = (carry) =>
+const carryWords = (/** @type {Record<string, unknown>} */ carry) =>
   `средняя за ${carry.payments} выплат, вход выше ${carry.entryApr} %, выход ниже ${carry.exitApr} % годовых`;
 
 /** The idea's settings in words. @type {(req: any) => string} */
@@ -39,15 +42,21 @@ export function subjectLine(req) {
   return settings ? `Результат для: «${title}» (${settings}) · ${market}` : `Результат для: «${title}» · ${market}`;
 }
 
-/** A request as text that does not depend on the order of its members, for comparing two of them. */
+/**
+ * A request as text that does not depend on the order of its members, for comparing two of them.
+ * @param {unknown} value
+ * @returns {string}
+ */
 function canonical(value) {
   if (Array.isArray(value)) return `[${value.map(canonical).join(",")}]`;
-  if (value && typeof value === "object")
-    return `{${Object.keys(value)
-      .filter((key) => value[key] !== undefined)
+  if (value && typeof value === "object") {
+    const members = /** @type {Record<string, unknown>} */ (value);
+    return `{${Object.keys(members)
+      .filter((key) => members[key] !== undefined)
       .sort()
-      .map((key) => `${JSON.stringify(key)}:${canonical(value[key])}`)
+      .map((key) => `${JSON.stringify(key)}:${canonical(members[key])}`)
       .join(",")}}`;
+  }
   return JSON.stringify(value);
 }
 

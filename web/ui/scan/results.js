@@ -7,12 +7,19 @@ import { cell, folded, nothing, prose, toned } from "../widgets.js";
 import { beats, filterRows } from "./filter.js";
 
 const MOST_ROWS = 500;
+/** @type {Record<string, string>} */
 const SHORT_TFS = { "1h": "1 ч", "4h": "4 ч", "1D": "1 д" };
 
-/** @type {any} */
+/**
+ * A scan's answer; one from an older local server may lack the plan's count and the losses in parts.
+ * @typedef {import("../../answers.js").ScanAnswer} ScanAnswer
+ * @typedef {Omit<ScanAnswer, "planned" | "skips"> & Partial<Pick<ScanAnswer, "planned" | "skips">>} ScanOutcome
+ */
+
+/** @type {ScanOutcome | null} */
 let scanData = null;
 
-/** The combinations left out, by their reason: each line says how many it cost and where. */
+/** The combinations left out, by their reason: each line says how many it cost and where. @param {ScanAnswer["skips"]} skips */
 function skippedByReason(skips) {
   /** @type {Map<string, {combos: number, places: string[]}>} */
   const reasons = new Map();
@@ -26,15 +33,17 @@ function skippedByReason(skips) {
 }
 
 /** What was left out of the plan; an answer without the plan's count has only its lines. */
+/** @param {ScanOutcome} scan */
 function skippedPart({ combos, planned, skipped, skips }) {
   if (!Array.isArray(skips) || typeof planned !== "number")
     return skipped.length > 0 && folded(`Пропущено: ${skipped.length}`, list(skipped, "help"));
   return planned > combos && folded(`Пропущено комбинаций: ${planned - combos}`, list(skippedByReason(skips), "help"));
 }
 
+/** @param {ScanOutcome} scan */
 function summary(scan) {
   const { combos, planned, newAttempts, attempts, plankBefore, plank, report, rows, year } = scan;
-  const count = (test) => rows.filter(test).length;
+  const count = (/** @type {(row: ScanAnswer["rows"][number]) => boolean | null} */ test) => rows.filter(test).length;
   const significant = count((row) => row.significant);
   const checked =
     typeof planned === "number" && planned > combos
@@ -69,7 +78,7 @@ function summary(scan) {
   ];
 }
 
-const scanRow = (row) => [
+const scanRow = (/** @type {ScanAnswer["rows"][number]} */ row) => [
   [row.title, row.side === "short" && [", ", "шорт"]],
   row.symbol,
   SHORT_TFS[row.tf],
@@ -126,7 +135,7 @@ export function scanFilter() {
   );
 }
 
-/** @param {any} answer */
+/** @param {ScanOutcome} answer */
 export function renderScan(answer) {
   scanData = answer;
   fill($("scSummary"), summary(answer));

@@ -28,8 +28,8 @@ let running = false;
 /** A scan of these choices under the general settings. @param {{ideas: string[], symbols: string[], tfs: string[]}} choices */
 export const scanReqFor = ({ ideas, symbols, tfs }) => ({ ideas, symbols, tfs, ...generalSettings() });
 
-const boxes = (id) => all($(id), "input");
-const ticked = (id) =>
+const boxes = (/** @type {string} */ id) => all($(id), "input");
+const ticked = (/** @type {string} */ id) =>
   boxes(id)
     .filter((box) => box.checked)
     .map((box) => box.value);
@@ -43,6 +43,7 @@ export function tickOnlyIdeas(keys) {
   for (const box of boxes("scIdeas")) box.checked = keys.includes(box.value);
 }
 
+/** @param {import("../../answers.js").ScanPlan} plan @param {ReturnType<typeof scanReq>} req */
 function planText({ combos, attemptsNow, plankNow, plankAfterMax }, req) {
   const warning = scanWarning(plankNow, plankAfterMax);
   return [
@@ -57,6 +58,7 @@ async function scanPlanUpdate() {
   if (curStage() !== "test" || $("scanPane").hidden) return;
   const isNewest = beginPlan();
   const req = scanReq();
+  /** @type {(content: import("../dom.js").Child, canRun: boolean) => void} */
   const show = (content, canRun) => {
     if (!isNewest()) return;
     fill($("scPlan"), content);
@@ -93,6 +95,7 @@ function syncScanCoins() {
   scanPlanUpdate();
 }
 
+/** @param {string} id */
 function toggleAll(id) {
   const checked = boxes(id).some((box) => !box.checked);
   for (const box of boxes(id)) box.checked = checked;
@@ -112,7 +115,7 @@ export function initScan() {
   syncScanCoins();
   for (const id of ["scIdeas", "scSyms", "scTfs"]) $(id).addEventListener("change", scanPlanUpdate);
   for (const toggle of all($("scanPane"), "[data-toggle]"))
-    toggle.addEventListener("click", () => toggleAll(toggle.dataset.toggle));
+    toggle.addEventListener("click", () => toggleAll(toggle.dataset.toggle ?? ""));
   $("scRun").addEventListener("click", runScan);
   $("scFilters").addEventListener("input", scanFilter);
   onStage("test", scanPlanUpdate);

@@ -83,7 +83,7 @@ export const stepOfStage = (stage) => STEPS.find((step) => step.stage === stage)
 export const wizardIdea = ({ stage, selected, idea }) => (stage === "test" && selected) || idea || null;
 
 /** @type {(coins: string[], years: Map<string, number> | null, nameOf?: (symbol: string) => string) => string | null} */
-export function shortHistoryWarning(coins, years, nameOf = (symbol) => symbol) {
+export function shortHistoryWarning(coins, years, nameOf = (/** @type {string} */ symbol) => symbol) {
   const young = coins.filter((symbol) => (years?.get(symbol) ?? MIN_YEARS) < MIN_YEARS).map(nameOf);
   if (young.length === 0) return null;
   return `У ${young.join(", ")} история меньше ${MIN_YEARS} лет: проверка на них не увидит полного цикла рынка.`;
@@ -97,6 +97,7 @@ function pickedNote({ picked, pickedDefault }) {
   return plural(n, `отмечено ${n} монета`, `отмечено ${n} монеты`, `отмечено ${n} монет`);
 }
 
+/** @param {number} n @param {string} path */
 function testedNote(n, path) {
   const [one, many] =
     path === "idea"
@@ -108,7 +109,7 @@ function testedNote(n, path) {
 /** Which steps are done and the note of each, by step number. @type {(facts: Facts, path: string) => {done: Record<number, boolean>, note: Record<number, string>}} */
 function progress(facts, path) {
   const { picked, stateSeen, idea, journal, sessions } = facts;
-  const counts = (symbol) => path === "idea" || !picked?.length || picked.includes(symbol);
+  const counts = (/** @type {string} */ symbol) => path === "idea" || !picked?.length || picked.includes(symbol);
   const tested = new Set(journal.filter((e) => e.strategy === idea && counts(e.symbol)).map((e) => e.symbol)).size;
   return {
     done: {

@@ -17,6 +17,7 @@ import { STEPS, wizardIdea, wizardState } from "./steps.js";
 
 const KEY = "quarvel.wizard";
 
+/** @param {Record<string, unknown>} changes */
 function remember(changes) {
   updateRecord(KEY, changes);
   renderWizard();
@@ -61,7 +62,7 @@ function head(state, collapsed) {
 
 /** @param {WizardState} state */
 function dots({ order, done, note, n: current }) {
-  const dot = (n, i) => {
+  const dot = (/** @type {number} */ n, /** @type {number} */ i) => {
     const { stage, title } = STEPS[n - 1];
     const cls = `${done[n] ? "ok" : ""} ${n === current ? "on" : ""}`;
     const attrs = { type: "button", class: cls, title: `${title}: ${note[n]}`, onclick: () => openStage(stage) };
@@ -72,7 +73,8 @@ function dots({ order, done, note, n: current }) {
 
 /** @param {WizardState} state */
 function advice({ what, step, warnings, tips, allDone }) {
-  const line = (label, text) => h("p", { class: "plain" }, h("b", null, label), tn(text));
+  const line = (/** @type {string} */ label, /** @type {string} */ text) =>
+    h("p", { class: "plain" }, h("b", null, label), tn(text));
   return [
     line("Что сделать: ", what),
     line("Зачем: ", step.why),
