@@ -3,7 +3,7 @@
 const SMALL = "small";
 const BIG = "big";
 
-/** @param {IDBRequest} request */
+/** @template T @param {IDBRequest<T>} request @returns {Promise<T>} */
 const resultOf = (request) =>
   new Promise((resolve, reject) => {
     request.onsuccess = () => resolve(request.result);
@@ -38,7 +38,7 @@ const write = (database, table, change) =>
     change(transaction.objectStore(table));
   });
 
-const asText = (value) => (typeof value === "string" ? value : JSON.stringify(value));
+const asText = (/** @type {unknown} */ value) => (typeof value === "string" ? value : JSON.stringify(value));
 
 /** @param {IDBDatabase} database */
 async function snapshot(database) {
@@ -47,7 +47,7 @@ async function snapshot(database) {
   return Object.fromEntries(keys.map((key, index) => [key, asText(values[index])]));
 }
 
-/** @param {IDBDatabase} database */
+/** @param {IDBDatabase} database @param {string} key */
 async function load(database, key) {
   const value = await resultOf(database.transaction(BIG).objectStore(BIG).get(key));
   return value === undefined ? null : asText(value);

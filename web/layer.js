@@ -14,6 +14,17 @@
  * @typedef {{method?: string, headers?: [string, string][], body?: string, timeoutMs: number}} WebRequest
  * @typedef {(progress: {done: number, total: number}) => void} OnProgress
  * @typedef {{resolve(data: any): void, reject(error: Error): void, onProgress?: OnProgress}} Waiting
+ *
+ * The compiled module's exports; every id is a ticket that `receive` answers.
+ * @typedef {object} Module
+ * @property {(id: number, desktop: boolean) => void} _mv_start
+ * @property {(id: number) => void} _mv_call
+ * @property {(id: number) => void} _mv_evaluate
+ * @property {(size: number) => number} _mv_push the address of room for that many bytes, 0 without it
+ * @property {(id: number) => void} _mv_timer
+ * @property {(ticket: number, status: number) => void} _mv_answer
+ * @property {Uint8Array} HEAPU8
+ * @property {Uint32Array} HEAPU32
  */
 
 /** The statuses of lib/wasm/js-host.h that are not HTTP's. */
@@ -46,7 +57,8 @@ async function compileFetched() {
 }
 
 class Layer {
-  #module;
+  /** @type {Module} */
+  #module = /** @type {Module} */ (/** @type {unknown} */ (null));
   #lastId = 0;
   /** @type {Map<number, Waiting>} */
   #waiting = new Map();
@@ -66,6 +78,7 @@ class Layer {
       code instanceof WebAssembly.Module ? code : code ? WebAssembly.compile(code) : compileFetched(),
     ]);
     const layer = new Layer(compiled);
+    /** @param {number} id @param {number} table @param {number} count */
     const receive = (id, table, count) => layer.#receive(id, ...layer.#read(table, count));
     // The module's glue hands its imports over here and waits for the instance; a failure reaches only `refused`.
     /** @type {(reason: unknown) => void} */
@@ -112,8 +125,8 @@ class Layer {
   evaluate(name, argument) {
     /** @type {{data?: unknown, error?: Error}} */
     const outcome = {};
-    const resolve = (data) => Object.assign(outcome, { data });
-    const reject = (error) => Object.assign(outcome, { error });
+    const resolve = (/** @type {unknown} */ data) => Object.assign(outcome, { data });
+    const reject = (/** @type {Error} */ error) => Object.assign(outcome, { error });
     this.#push(name, JSON.stringify(argument ?? null));
     this.#module._mv_evaluate(this.#expect({ resolve, reject }));
     if (outcome.error) throw outcome.error;
@@ -135,7 +148,7 @@ class Layer {
     }
   }
 
-  /** Copies out the texts that a table of addresses and sizes points to. */
+  /** Copies out the texts that a table of addresses and sizes points to. @param {number} table @param {number} count */
   #read(table, count) {
     const { HEAPU8, HEAPU32 } = this.#module;
     return Array.from({ length: count }, (_, index) => {
@@ -144,7 +157,10 @@ class Layer {
     });
   }
 
-  /** Called from inside the module, so nothing here may call back into it before a later turn. */
+  /**
+   * Called from inside the module, so nothing here may call back into it before a later turn.
+   * @param {number} id @param {string} [kind] @param {...string} texts
+   */
   #receive(id, kind = "", ...texts) {
     const [first, second, third] = texts;
     switch (kind) {
@@ -169,13 +185,14 @@ class Layer {
     }
   }
 
+  /** @param {number} id */
   #take(id) {
     const waiting = this.#waiting.get(id);
     this.#waiting.delete(id);
     return waiting;
   }
 
-  /** @param {Promise<Answer>} pending */
+  /** @param {number} ticket @param {Promise<Answer>} pending */
   async #answer(ticket, pending) {
     let status = FAILED;
     try {

@@ -17,7 +17,7 @@ export function progress(rels, manifest, index) {
   const files = manifest?.files ?? {};
   const offered = rels.filter((rel) => files[rel]);
   const saved = offered.filter((rel) => index[rel] === files[rel].sha256);
-  const bytes = (some) => some.reduce((total, rel) => total + files[rel].size, 0);
+  const bytes = (/** @type {string[]} */ some) => some.reduce((total, rel) => total + files[rel].size, 0);
   return { n: offered.length, haveN: saved.length, total: bytes(offered), have: bytes(saved) };
 }
 
@@ -25,7 +25,7 @@ export function progress(rels, manifest, index) {
 export function createMediaCache({ invoke, fileUrl, dir, index, manifest = null }) {
   let stopped = false;
 
-  /** The fingerprint to download the file by, unless that copy is saved already or the site has none. */
+  /** The fingerprint to download the file by, unless that copy is saved already or the site has none. @param {string} rel */
   function wanted(rel) {
     const sha = manifest?.files[rel]?.sha256;
     return sha === index[rel] ? undefined : sha;
@@ -43,6 +43,7 @@ export function createMediaCache({ invoke, fileUrl, dir, index, manifest = null 
 
   /** Saves what is missing, one file at a time, going on past failures. @param {string[]} rels @param {(progress: Progress) => void} onStep */
   async function fetchAll(rels, onStep) {
+    /** @type {unknown[]} */
     const failures = [];
     stopped = false;
     for (const rel of rels) {

@@ -3,6 +3,12 @@
 
 const scope = /** @type {any} */ (self);
 
+/**
+ * The events of a service worker, which the page's own declarations do not know.
+ * @typedef {Event & {waitUntil(promise: Promise<unknown>): void}} ExtendableEvent
+ * @typedef {ExtendableEvent & {request: Request, respondWith(response: Promise<Response>): void}} FetchEvent
+ */
+
 // Both are filled in by the build.
 const CACHE = "quarvel-BUILD_ID";
 const SHELL = ["SITE_FILES"];
@@ -38,7 +44,7 @@ function isMine(request) {
   return !pathname.includes("/media/") && !pathname.startsWith(`${BASE}v/`);
 }
 
-/** A file is kept once, whatever query it was asked with. */
+/** A file is kept once, whatever query it was asked with. @param {FetchEvent} event */
 async function networkFirst(event) {
   const { request } = event;
   const address = request.url.split(/[?#]/)[0];
@@ -48,11 +54,14 @@ async function networkFirst(event) {
     if (response.ok) event.waitUntil(caches.open(MINE).then((cache) => cache.put(address, copy)));
     return response;
   } catch {
-    const kept = (path) => caches.match(path, { cacheName: MINE });
+    const kept = (/** @type {string} */ path) => caches.match(path, { cacheName: MINE });
     return (await kept(address)) ?? (request.mode === "navigate" ? await kept("index.html") : null) ?? Response.error();
   }
 }
 
-scope.addEventListener("install", (event) => event.waitUntil(install()));
-scope.addEventListener("activate", (event) => event.waitUntil(activate()));
-scope.addEventListener("fetch", (event) => isMine(event.request) && event.respondWith(networkFirst(event)));
+scope.addEventListener("install", (/** @type {ExtendableEvent} */ event) => event.waitUntil(install()));
+scope.addEventListener("activate", (/** @type {ExtendableEvent} */ event) => event.waitUntil(activate()));
+scope.addEventListener(
+  "fetch",
+  (/** @type {FetchEvent} */ event) => isMine(event.request) && event.respondWith(networkFirst(event)),
+);

@@ -6,10 +6,10 @@ import { idbCommands } from "./idb-store.js";
 import { loadLayer } from "./layer.js";
 
 const desktop = new URL(self.location.href).searchParams.has("desktop");
-const post = (message) => self.postMessage(message);
+const post = (/** @type {object} */ message) => self.postMessage(message);
 const bridge = makeRpc(post);
 
-/** @param {import("./bridge.js").Rpc} rpc */
+/** @param {import("./bridge.js").Rpc} rpc @returns {import("./layer.js").Host["store"]} */
 const storeOver = (rpc) => async (cmd, key, text) => {
   const answer = await rpc(cmd, cmd === "store_append" ? { key, line: text } : { key, text });
   return cmd === "store_snapshot" ? JSON.stringify(answer) : answer;
@@ -21,6 +21,7 @@ async function webFetch(url, { timeoutMs, ...request }) {
   return { status: response.status, body: await response.text() };
 }
 
+/** @type {import("./layer.js").Host["netFetch"]} */
 const browserFetch = (url, timeoutMs) =>
   webFetch(url, { timeoutMs }).catch((error) => {
     throw new Error(`Нет связи с биржей: ${error.message}`);
@@ -47,8 +48,9 @@ async function storageUse() {
 }
 
 /** A request is read as texts: a method or an address of any other type fits no route. */
-const textOf = (value) => (typeof value === "string" ? value : "");
+const textOf = (/** @type {unknown} */ value) => (typeof value === "string" ? value : "");
 
+/** @param {{id: number, method: unknown, url: unknown, body: unknown}} request */
 async function answer({ id, method, url, body }) {
   // The page's own instance needs only the compiled module, not the store.
   if (method === "GET" && url === "device/code") return (await loaded).compiled;

@@ -16,7 +16,9 @@ import { clockTime } from "../ui/format.js";
 const STATUS_EVERY_MS = 5000;
 
 const title = () => h("h3", null, "Подключить к ассистенту");
+/** @param {...import("../ui/dom.js").Child} content */
 const help = (...content) => h("p", { class: "help" }, content);
+/** @param {string} exe */
 const snippetBlock = (exe) => h("pre", { class: "snippet notr", tabindex: 0 }, snippet(exe));
 
 /** @param {import("./mcp-local.js").LocalState} [state] */
@@ -25,7 +27,10 @@ export function statusText({ sessions, lastCall } = { sessions: 0, lastCall: nul
   return `Подключено ассистентов сейчас: ${sessions}. Последний вызов: ${when}.`;
 }
 
-/** The action of the "Claude Desktop" button: asks first, then adds the entry. */
+/**
+ * The action of the "Claude Desktop" button: asks first, then adds the entry.
+ * @param {string} exe @param {import("../desktop.js").Invoke} invoke @param {ReturnType<typeof messageLine>} message
+ */
 function claudeSetup(exe, invoke, message) {
   // A second write would copy the new file over the backup of the user's own.
   let writing = false;
@@ -37,6 +42,7 @@ function claudeSetup(exe, invoke, message) {
     message.show("good", "Готово. Перезапустите Claude Desktop.");
   }
 
+  /** @param {HTMLButtonElement[]} choices */
   async function add(choices) {
     if (writing) return;
     writing = true;
@@ -47,6 +53,7 @@ function claudeSetup(exe, invoke, message) {
 
   return () => {
     if (writing) return;
+    /** @type {HTMLButtonElement[]} */
     const choices = [button("Добавить", () => add(choices)), button("Отмена", message.clear, "sec")];
     const question =
       "Добавить эту запись в настройки Claude Desktop? Остальные настройки не меняются, прежний файл сохранится рядом с расширением .bak.";
@@ -67,7 +74,8 @@ export async function renderConnect(box, { desktop, invoke, state, copy }) {
   const exe = await invoke("mcp_exe_path");
   const message = messageLine();
   const status = help(statusText(state()));
-  const opener = (url) => () => invoke("open_install_link", { url }).then(message.clear, message.fail);
+  const opener = (/** @type {string} */ url) => () =>
+    invoke("open_install_link", { url }).then(message.clear, message.fail);
   const clients = [
     button("Claude Desktop", claudeSetup(exe, invoke, message)),
     button("VS Code", opener(vscodeLink(exe)), "sec"),

@@ -12,12 +12,14 @@ const MIN_WORD = 3;
 const MAX_HITS = 8;
 const SNIPPET = { lead: 60, length: 160 };
 
+/** @param {import("../course/index.js").Lesson} lesson */
 const proseOf = ({ blocks }) =>
   blocks
     .filter((block) => block.type === "text" && block.text)
-    .map((block) => stripTerms(block.text))
+    .map((block) => stripTerms(/** @type {import("../course/index.js").TextBlock} */ (block).text))
     .join("\n\n");
 
+/** @param {string} text @param {string} word */
 function snippetOf(text, word) {
   const start = Math.max(0, text.toLowerCase().indexOf(word) - SNIPPET.lead);
   return text
@@ -26,7 +28,7 @@ function snippetOf(text, word) {
     .trim();
 }
 
-/** Short words would match everywhere, except in Chinese, where most words have two characters. */
+/** Short words would match everywhere, except in Chinese, where most words have two characters. @param {string} word */
 const isSearchable = (word) => word.length >= (/\p{Script=Han}/u.test(word) ? MIN_WORD - 1 : MIN_WORD);
 
 /**
@@ -36,7 +38,9 @@ const isSearchable = (word) => word.length >= (/\p{Script=Han}/u.test(word) ? MI
  * @returns {CourseSource}
  */
 export function createCourse({ modules, translations }) {
+  /** @param {string} lang */
   async function lessonsIn(lang) {
+    /** @type {Record<string, any>} */
     const overlays = await translations(lang).catch(() => ({}));
     return (await modules()).flatMap((module) =>
       applyTranslation(module, overlays[module.id]).lessons.map((lesson) => ({
@@ -52,6 +56,7 @@ export function createCourse({ modules, translations }) {
     async search(query, lang) {
       const words = query.toLowerCase().split(/\s+/).filter(isSearchable);
       if (!words.length) return [];
+      /** @param {{title: string, text: string}} lesson */
       const holdsAll = ({ title, text }) => words.every((word) => `${title}\n${text}`.toLowerCase().includes(word));
       const hits = (await lessonsIn(lang)).filter(holdsAll).slice(0, MAX_HITS);
       return hits.map(({ id, module, title, text }) => ({

@@ -26,14 +26,17 @@ const MAX_REASON = 211;
  * @property {string} [url]
  */
 
-/** Runs what may throw where nothing can be done about it. */
+/** Runs what may throw where nothing can be done about it. @param {() => void} action */
 function attempt(action) {
   try {
     action();
   } catch {}
 }
 
-/** The answer to a call that could not be handled, so that the assistant does not wait for a time-out. */
+/**
+ * The answer to a call that could not be handled, so that the assistant does not wait for a time-out.
+ * @param {string} message @param {any} failure whatever was thrown
+ */
 function failureLines(message, failure) {
   const id = parseLine(message)?.id;
   const why = String(failure?.message || "unknown error").slice(0, MAX_REASON);
@@ -52,10 +55,12 @@ class Line {
   #generation = 0;
   #tries = 0;
   #heard = 0;
+  /** @type {ReturnType<typeof setTimeout> | undefined} */
   #retryTimer;
+  /** @type {ReturnType<typeof setInterval> | undefined} */
   #pingTimer;
   #calls = Promise.resolve();
-  /** A session per assistant, by its grant at the service; it outlives reconnections. */
+  /** A session per assistant, by its grant at the service; it outlives reconnections. @type {Map<string, import("../lib/mcp/protocol.js").McpSession>} */
   #sessions = new Map();
 
   /** @param {LineOptions} options */
@@ -145,6 +150,7 @@ class Line {
     this.#enter({ status: "retry", at: Date.now() + wait });
   }
 
+  /** @param {WebSocket} socket @param {string} data */
   #received(socket, data) {
     this.#heard = Date.now();
     const frame = parseLine(data);
@@ -152,13 +158,17 @@ class Line {
     if (frame?.type === "call") this.#calls = this.#calls.then(() => this.#answer(socket, frame));
   }
 
+  /** @param {WebSocket} socket @param {{id: unknown, grant: string, message: unknown}} call */
   async #answer(socket, { id, grant, message }) {
     if (!this.#sessions.has(grant)) this.#sessions.set(grant, {});
     let out;
     try {
-      out = await this.#options.handle(this.#sessions.get(grant), String(message));
+      out = await this.#options.handle(
+        /** @type {import("../lib/mcp/protocol.js").McpSession} */ (this.#sessions.get(grant)),
+        String(message),
+      );
     } catch (failure) {
-      out = failureLines(message, failure);
+      out = failureLines(String(message), failure);
     }
     attempt(() => socket.send(JSON.stringify({ type: "reply", id, out })));
   }
@@ -173,6 +183,7 @@ export const pageToken = async () => (isDesktop ? deviceToken() : null);
 /** @param {import("./mcp-server.js").ServerOptions & Pick<LineOptions, "kind" | "onState">} options */
 export async function startLine({ kind, onState, ...serverOptions }) {
   const { server } = await buildMcpServer(serverOptions);
+  /** @param {string} url @param {string[]} subprotocols */
   const open = (url, subprotocols) => new WebSocket(url, subprotocols);
   const line = createLine({ open, token: pageToken, kind, handle: server.handle, onState });
   line.start();

@@ -14,13 +14,18 @@ const ignore = () => {};
  * @returns {Promise<{state: () => LocalState}>}
  */
 export async function serveSessions(handle, shell) {
+  /** @type {Map<string, {state: import("../lib/mcp/protocol.js").McpSession, queue: Promise<void>}>} */
   const sessions = new Map();
   /** @type {number | null} */
   let lastCall = null;
 
+  /**
+   * @param {string} session @param {import("../lib/mcp/protocol.js").McpSession} state @param {string} line
+   * @param {boolean} resync
+   */
   async function answer(session, state, line, resync) {
     // Sending fails when the client has gone meanwhile, and then nobody is left to tell.
-    const send = (text) => shell.call("mcp_out", { session, line: text }).catch(ignore);
+    const send = (/** @type {string} */ text) => shell.call("mcp_out", { session, line: text }).catch(ignore);
     if (resync) await send(TOOLS_CHANGED);
     for (const text of await handle(state, line)) await send(text);
   }

@@ -19,7 +19,8 @@ const ADDRESS = `${MCP_URL}/mcp`;
 const REQUEST_TIMEOUT_MS = 20_000;
 const NO_CREDENTIAL = "У этого устройства нет ключа доступа к сервису удалённого подключения, поэтому оно недоступно.";
 
-const help = (text) => h("p", { class: "help" }, text);
+const help = (/** @type {string} */ text) => h("p", { class: "help" }, text);
+/** @param {HTMLInputElement} checkbox @param {string} text */
 const checkRow = (checkbox, text) => h("label", { class: "check" }, checkbox, text);
 
 /** @type {(state: import("./mcp-line.js").LineState, now: number) => string} */
@@ -44,6 +45,7 @@ function styleOf(state) {
   return state.status === "online" ? "good" : "help";
 }
 
+/** @param {string} token @param {string} path @param {object} [body] */
 async function askService(token, path, body) {
   const response = await fetch(MCP_URL + path, {
     method: body ? "POST" : "GET",
@@ -55,8 +57,11 @@ async function askService(token, path, body) {
   return response;
 }
 
+/** @typedef {{id: string, client?: string, createdAt?: number | string, lastUsedAt?: number | string}} Grant An assistant's access, as the service lists it: times in whatever form a date takes */
+
+/** @param {Grant} grant */
 function grantText({ client, createdAt, lastUsedAt }) {
-  const minute = (time) => isoMinute(new Date(time).toJSON());
+  const minute = (/** @type {number | string} */ time) => isoMinute(new Date(time).toJSON());
   const signedIn = createdAt ? minute(createdAt).slice(0, 10) : DASH;
   return h(
     "span",
@@ -68,10 +73,14 @@ function grantText({ client, createdAt, lastUsedAt }) {
   );
 }
 
-/** The list of assistants that may call this device; it loads itself. */
+/**
+ * The list of assistants that may call this device; it loads itself.
+ * @param {() => Promise<string | null>} getToken @param {ReturnType<typeof messageLine>} message
+ */
 function grantList(getToken, message) {
   const list = h("div");
 
+  /** @param {string} token @param {Grant} grant */
   async function revoke(token, { id }) {
     await askService(token, "/line/grants/revoke", { id }).then(message.clear, () =>
       message.fail("Не удалось отключить ассистента."),
@@ -84,7 +93,7 @@ function grantList(getToken, message) {
     if (!token) return help(NO_CREDENTIAL);
     const { grants } = await (await askService(token, "/line/grants")).json();
     if (!grants.length) return help("Ассистенты пока не подключены.");
-    return grants.map((grant) =>
+    return grants.map((/** @type {Grant} */ grant) =>
       h(
         "p",
         { class: "inline" },
@@ -99,6 +108,7 @@ function grantList(getToken, message) {
   return list;
 }
 
+/** @param {ReturnType<typeof messageLine>} message */
 function startAtLoginRows(message) {
   const checkbox = h("input", { type: "checkbox", disabled: true });
   startAtLogin.isEnabled().then(

@@ -8,7 +8,7 @@
  * @typedef {{title: string, summary: string[], lessons: Record<string, {title: string, blocks: BlockTexts[]}>}} ModuleTexts
  */
 
-/** The translatable fields of each block kind, besides an animation's captions and a note's source titles. */
+/** The translatable fields of each block kind, besides an animation's captions and a note's source titles. @type {Record<string, string[]>} */
 export const FIELDS = {
   text: ["text"],
   measured: ["text", "source"],
@@ -19,7 +19,7 @@ export const FIELDS = {
 
 export const SCENE_FIELDS = ["t", "head", "kicker", "points"];
 
-/** @returns {Record<string, any>} */
+/** @param {Record<string, unknown>} record @param {string[]} [fields] @returns {Record<string, any>} */
 const pick = (record, fields = []) =>
   Object.fromEntries(fields.filter((field) => (record[field] ?? null) !== null).map((field) => [field, record[field]]));
 
@@ -55,8 +55,10 @@ export const fingerprint = (module) => hashText(JSON.stringify(moduleTexts(modul
 /** @param {CourseModule} module @param {VideoScript} video */
 export const videoFingerprint = (module, video) => hashText(JSON.stringify(videoTexts(module, video)));
 
+/** @param {import("./index.js").Block} block @param {BlockTexts} texts @returns {import("./index.js").Block} */
 function applyToBlock(block, texts) {
   if (!texts) return block;
+  /** @type {Record<string, any>} */
   const result = { ...block, ...pick(texts, FIELDS[block.type]) };
   if (block.type === "anim") {
     result.steps = block.steps.map((step, i) => ({ ...step, caption: texts.steps?.[i] ?? step.caption }));
@@ -64,9 +66,14 @@ function applyToBlock(block, texts) {
   if (block.type === "checked") {
     result.sources = block.sources.map(([title, address], i) => [texts.sources?.[i] ?? title, address]);
   }
-  return result;
+  return /** @type {import("./index.js").Block} */ (result);
 }
 
+/**
+ * @param {import("./index.js").Lesson} lesson
+ * @param {{title: string, blocks: BlockTexts[]} | undefined} texts
+ * @returns {import("./index.js").Lesson}
+ */
 function applyToLesson(lesson, texts) {
   if (!texts) return lesson;
   return {

@@ -16,7 +16,7 @@ import { live, show } from "./shared/view.js";
 
 const MOST_LISTED = 5;
 
-const heading = (text) => h("h2", { tabindex: -1 }, text);
+const heading = (/** @type {string} */ text) => h("h2", { tabindex: -1 }, text);
 
 /** Switches between the guided mode and the stages. @type {(mode: "task" | "tools", screen?: import("./shared/view.js").Screen) => void} */
 export function setMode(mode, screen) {
@@ -28,6 +28,7 @@ export function setMode(mode, screen) {
 }
 
 export function chooseScreen() {
+  /** @param {(typeof SCENARIOS)[number]} scenario */
   const taskTile = ({ id, title, line, steps }) =>
     tile({
       title,
@@ -57,6 +58,7 @@ export function chooseScreen() {
   ];
 }
 
+/** @param {import("./logic/catalog.js").ActiveScenario} a */
 function openSummary(a) {
   if (a.id === "F") return `Идей: ${a.ideas.length} · монет: ${a.coins.length} · свечей: ${a.tfs.length}`;
   const coin = a.entry?.symbol ?? a.symbol;
@@ -64,6 +66,7 @@ function openSummary(a) {
   return [a.ideaTitle, coinNames(coins)].filter(Boolean).map((part, i) => [i > 0 && " · ", part]);
 }
 
+/** @param {import("./logic/catalog.js").ActiveScenario} a */
 function openCard(a) {
   const steps = stepsFor(a);
   const title = `Продолжить: ${scenario(a.id)?.title} — шаг ${a.step} из ${steps.length}, ${steps[a.step - 1].title}`;
@@ -75,6 +78,7 @@ function openCard(a) {
   );
 }
 
+/** @param {import("../answers.js").PaperListed[]} sessions */
 function sessionsCard(sessions) {
   const names = sessions.slice(0, MOST_LISTED).map(({ name, strategy }) => verbatim(name || strategy));
   return card(
@@ -84,6 +88,7 @@ function sessionsCard(sessions) {
   );
 }
 
+/** @param {import("../ui/journal/records.js").Attempt} entry @param {number} index */
 function attemptRow(entry, index) {
   const { strategy, symbol = "", tf = "", tExcess, params, time, key } = entry;
   const title = [
@@ -106,12 +111,14 @@ function attemptRow(entry, index) {
   );
 }
 
+/** @param {import("../ui/journal/records.js").Attempt[]} journal */
 function attemptsCard(journal) {
   const first = Math.max(0, journal.length - MOST_LISTED);
   const rows = journal.slice(first).map((entry, i) => attemptRow(entry, first + i));
   return card(h("h3", null, "Последние проверки"), table(["Идея", "Монета и свеча", "t", ""], rows.reverse()));
 }
 
+/** @param {number} unique @param {string} plank as shown */
 function journalNote(unique, plank) {
   if (unique === 1) {
     return `Журнал: 1 попытка, планка ${plank}. Каждая новая проверка немного поднимает [[Планка значимости|планку]] — так случайная удача не выдаётся за закономерность.`;

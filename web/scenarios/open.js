@@ -48,4 +48,5 @@ export const openF = () => start({ id: "F", step: 1, preset: null, pick: {}, ide
 
 export const openLastScan = () => (state.lastF ? start({ id: "F", step: 3, ...scanSnapshot(state.lastF) }) : openF());
 
+/** @type {Record<string, () => void>} */
 export const OPENERS = { A: openA, B: openB, C: openC, D: openD, E: openE, F: openF };

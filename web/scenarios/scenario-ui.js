@@ -15,6 +15,7 @@ import { loadState, state } from "./shared/state.js";
 import { stepScreen } from "./shared/step.js";
 import { initView, leave, refresh, show } from "./shared/view.js";
 
+/** @type {Record<string, import("./shared/step.js").Flow>} */
 const FLOWS = { A: ideaFlow, B: rulesFlow, C: botFlow, D: holdingFlow, E: paperFlow, F: scanFlow };
 
 /** Gives the value of `quarvelScenarios`. The stages must have been started. @param {typeof import("./shared/state.js").work} work */

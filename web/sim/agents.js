@@ -2,11 +2,17 @@
 
 import { mean, rng, round, times } from "./maths.js";
 
-/** @typedef {{amount: number, fake: boolean}} Invoice */
+/**
+ * @typedef {{amount: number, fake: boolean}} Invoice
+ * @typedef {{perTx: number, daily: number, allowlist: boolean}} Limits
+ */
 
 const NO_LIMITS = { perTx: Infinity, daily: Infinity, allowlist: false };
 
-/** @returns {Invoice[][]} the invoices of each day */
+/**
+ * @param {{days: number, tasks: number, price: number, attackRate: number, attack: number, seed: number}} month
+ * @returns {Invoice[][]} the invoices of each day
+ */
 function drawInvoices({ days, tasks, price, attackRate, attack, seed }) {
   const random = rng(seed);
   return times(days, () => {
@@ -16,13 +22,17 @@ function drawInvoices({ days, tasks, price, attackRate, attack, seed }) {
   });
 }
 
-/** A thief settles for whatever the limits let through; an honest invoice is paid whole or refused. */
+/**
+ * A thief settles for whatever the limits let through; an honest invoice is paid whole or refused.
+ * @param {Invoice} invoice @param {Limits} limits @param {number} spentToday
+ */
 function allowedAmount({ amount, fake }, { perTx, daily, allowlist }, spentToday) {
   const room = Math.max(0, Math.min(perTx, daily - spentToday));
   if (fake) return allowlist ? 0 : Math.min(amount, room);
   return amount <= room ? amount : 0;
 }
 
+/** @param {Invoice[][]} plan @param {number} balance @param {Limits} limits */
 function runWallet(plan, balance, limits) {
   const run = { path: [balance], stolen: 0, paid: 0, refused: 0, attacks: 0, blocked: 0, final: balance };
   for (const day of plan) {
@@ -73,7 +83,7 @@ export function dutchAuction({ start = 1.01, floor = 0.97, steps = 100, costs })
   const [cheapest, rival] = [...costs].sort((a, b) => a - b);
   if (!(1 - cheapest >= floor)) return { step: null, price: null, winner: null, filled: false };
   const waitsFor = rival === undefined ? floor : 1 - rival;
-  const offer = (step) => start - ((start - floor) * step) / steps;
+  const offer = (/** @type {number} */ step) => start - ((start - floor) * step) / steps;
   let step = 0;
   while (step < steps && offer(step) > waitsFor) step++;
   return { step, price: offer(step), winner: costs.indexOf(cheapest), filled: true };

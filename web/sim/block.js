@@ -33,6 +33,7 @@ export function sealed(block, zeros) {
 
 /** @param {string[]} datas @param {number} zeros @returns {Block[]} */
 export function buildChain(datas, zeros) {
+  /** @type {Block[]} */
   const chain = [];
   for (const [index, data] of datas.entries()) {
     chain.push(sealed({ index, prev: chain.at(-1)?.hash ?? "0".repeat(64), data }, zeros));

@@ -8,6 +8,7 @@ import { round, sum } from "./maths.js";
 const BPS = 1e4;
 const DUST = 1e-12;
 
+/** @param {number} seed */
 function congruential(seed) {
   let state = seed >>> 0;
   return () => {
@@ -19,6 +20,7 @@ function congruential(seed) {
 /** A book that deepens away from the middle. @returns {Book} */
 export function makeBook({ mid = 100, spread = 0.02, tick = 0.01, levels = 12, size = 1, seed = 5 } = {}) {
   const random = congruential(seed);
+  /** @param {number} i @param {number} sign */
   const level = (i, sign) => [
     round(mid + sign * (spread / 2 + i * tick), 6),
     round(size * (0.4 + 0.25 * i + 0.8 * random()), 3),
@@ -37,6 +39,7 @@ export const bestBid = (book) => book.bids[0]?.[0] ?? null;
 /** @param {Book} book @returns {number | null} */
 export const bestAsk = (book) => book.asks[0]?.[0] ?? null;
 
+/** @param {Book} book */
 const touch = (book) => ({ bid: bestBid(book) ?? NaN, ask: bestAsk(book) ?? NaN });
 
 /** @param {Book} book */
@@ -70,6 +73,7 @@ export function marketOrder(book, side, qty) {
   const filled = sum(fills.map((fill) => fill.taken));
   const notional = sum(fills.map((fill) => fill.taken * fill.price));
   const avgPrice = filled > 0 ? notional / filled : null;
+  /** @param {number} price */
   const slippageFrom = (price) => (avgPrice === null ? null : sign * (avgPrice / price - 1) * BPS);
   return {
     filled,
@@ -101,6 +105,7 @@ export const fee = (notional, rate) => notional * rate;
 /** @param {number} rate */
 export const roundTripBps = (rate) => 2 * rate * BPS;
 
+/** @param {string} side */
 const direction = (side) => (side === "long" ? 1 : -1);
 
 /** @param {Position} position */
@@ -118,6 +123,7 @@ export function leveredPath(prices, { lev, side = "long", mmr = 0.005 }) {
   const [entry, sign] = [prices[0], direction(side)];
   const level = liqPrice({ entry, lev, side, mmr });
   const hit = prices.findIndex((price) => sign * (price - level) <= 0);
+  /** @param {number} price */
   const onMargin = (price) => sign * lev * (price / entry - 1);
   if (hit < 0) return { equity: prices.map(onMargin), liqAt: null, liqPrice: level };
   return { equity: [...prices.slice(0, hit).map(onMargin), -1], liqAt: hit, liqPrice: level };

@@ -30,6 +30,7 @@ export function fitLogit(X, y, { l2 = 0.01, iters = 120, lr = 1 } = {}) {
   const rows = X.map(scale);
   const weights = new Float64Array(X[0].length);
   let bias = 0;
+  /** @param {ArrayLike<number>} x */
   const chance = (x) => {
     let z = bias;
     for (let j = 0; j < weights.length; j++) z += weights[j] * x[j];
@@ -50,6 +51,7 @@ export function fitLogit(X, y, { l2 = 0.01, iters = 120, lr = 1 } = {}) {
   return (x) => chance(scale(x));
 }
 
+/** @param {number[]} a @param {number[]} b */
 function squaredDistance(a, b) {
   let total = 0;
   for (let j = 0; j < a.length; j++) total += (a[j] - b[j]) * (a[j] - b[j]);
@@ -62,6 +64,7 @@ export function fitKnn(X, y, { k = 15 } = {}) {
   const rows = X.map(scale);
   return (x) => {
     const point = scale(x);
+    /** @type {{distance: number, rose: number}[]} */
     const nearest = [];
     for (let row = 0; row < rows.length; row++) {
       const distance = squaredDistance(rows[row], point);
@@ -93,6 +96,7 @@ export function score(preds, fee = 0.001) {
   };
 }
 
+/** @param {Row[]} trainRows @param {Row[]} testRows @param {string} model @param {number} k */
 function predict(trainRows, testRows, model, k) {
   const [X, y] = [trainRows.map((row) => row.x), trainRows.map((row) => row.y)];
   const predictor = model === "knn" ? fitKnn(X, y, { k }) : fitLogit(X, y);

@@ -6,6 +6,7 @@ import { equityFromPositions, rules } from "./ta.js";
 /** The t that the best of that many attempts reaches by luck. @param {number} attempts */
 export const plank = (attempts) => Math.max(1.96, Math.sqrt(2 * Math.log(Math.max(attempts, 1))));
 
+/** @param {number[]} eqA @param {number[]} eqB */
 function excessReturns(eqA, eqB) {
   const excess = new Float64Array(eqA.length - 1);
   for (let i = 0; i < excess.length; i++) excess[i] = Math.log(eqA[i + 1] / eqA[i] / (eqB[i + 1] / eqB[i]));
@@ -35,8 +36,10 @@ export function monkeyPositions(n, random, flip = 0.05) {
   return positions;
 }
 
+/** @param {number[]} eq @param {number} cut */
 const finalsOf = (eq, cut) => ({ final: last(eq), inFinal: eq[cut] / eq[0], outFinal: last(eq) / eq[cut] });
 
+/** @param {number[]} eq @param {number[]} holdEq @param {number} cut */
 function judge(eq, holdEq, cut) {
   const excess = excessReturns(eq, holdEq);
   return {
@@ -83,6 +86,7 @@ export function monkeys(c, { count = 500, seed = 1, flip = 0.05, fee = 0.001, sp
   };
 }
 
+/** @param {number[]} values @returns {number[]} */
 function ranks(values) {
   const order = [...values.keys()].sort((a, b) => values[a] - values[b]);
   const result = new Array(values.length);

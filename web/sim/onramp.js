@@ -3,6 +3,7 @@
 /** The day on which the typical values below were set. */
 export const ONRAMP_CHECKED = "2026-11-16";
 
+/** @param {number} feePct @param {number} spreadPct @param {number} withdrawFee */
 const typical = (feePct, spreadPct, withdrawFee) => ({ feePct, fixedFee: 0, spreadPct, withdrawFee, networkFee: 0 });
 
 export const METHODS = {

@@ -1,5 +1,6 @@
 // European options at a constant volatility. `S` is the coin's price, `K` the strike.
 
+/** @param {string} type @param {number} S @param {number} K */
 const intrinsic = (type, S, K) => Math.max(type === "call" ? S - K : K - S, 0);
 
 /**

@@ -1,20 +1,25 @@
 // SHA-256 (FIPS 180-4). The platform's digest is asynchronous and absent on plain connections, while the
 // lesson's hash has to follow every keystroke.
 
+/** @param {number} count */
 function firstPrimes(count) {
+  /** @type {number[]} */
   const primes = [];
   for (let n = 2; primes.length < count; n++) if (primes.every((prime) => n % prime)) primes.push(n);
   return primes;
 }
 
+/** @param {number} root */
 const fractionBits = (root) => ((root % 1) * 2 ** 32) | 0;
 const ROUND_CONSTANTS = Int32Array.from(firstPrimes(64), (prime) => fractionBits(Math.cbrt(prime)));
 const INITIAL_STATE = Int32Array.from(firstPrimes(8), (prime) => fractionBits(Math.sqrt(prime)));
 const BLOCK_BYTES = 64;
 
 const encoder = new TextEncoder();
+/** @param {number} word @param {number} bits */
 const rotate = (word, bits) => (word >>> bits) | (word << (32 - bits));
 
+/** @param {Uint8Array} bytes */
 function padded(bytes) {
   const message = new Uint8Array(Math.ceil((bytes.length + 9) / BLOCK_BYTES) * BLOCK_BYTES);
   message.set(bytes);
@@ -24,7 +29,9 @@ function padded(bytes) {
   return view;
 }
 
+/** @param {DataView} message @param {number} offset */
 function schedule(message, offset) {
+  /** @type {number[]} */
   const words = [];
   for (let i = 0; i < 16; i++) words.push(message.getInt32(offset + i * 4));
   for (let i = 16; i < 64; i++) {
@@ -36,6 +43,7 @@ function schedule(message, offset) {
   return words;
 }
 
+/** @param {number[]} state @param {number[]} words */
 function compress(state, words) {
   let [a, b, c, d, e, f, g, h] = state;
   for (let i = 0; i < 64; i++) {

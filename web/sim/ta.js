@@ -11,7 +11,7 @@ export function sma(x, n) {
   });
 }
 
-/** Starts from the mean of the first `n` values, then gives each new one that weight. */
+/** Starts from the mean of the first `n` values, then gives each new one that weight. @param {number[]} x @param {number} n @param {number} weight */
 function smoothed(x, n, weight) {
   let average = NaN;
   return x.map((value, i) => {
@@ -25,7 +25,7 @@ export const ema = (x, n) => smoothed(x, n, 2 / (n + 1));
 
 /** Wilder's relative strength index. @param {number[]} c */
 export function rsi(c, n = 14) {
-  const averageMove = (sign) => {
+  const averageMove = (/** @type {number} */ sign) => {
     const moves = c.slice(1).map((close, i) => Math.max(0, sign * (close - c[i])));
     return [NaN, ...smoothed(moves, n, 1 / n)];
   };
@@ -42,7 +42,8 @@ export function bollinger(c, n = 20, k = 2) {
 
 /** The highest and lowest close of the `n` days before each day. @param {number[]} c */
 export function donchian(c, n = 20) {
-  const extreme = (pick) => c.map((_, i) => (i >= n ? pick(...c.slice(i - n, i)) : NaN));
+  const extreme = (/** @type {(...values: number[]) => number} */ pick) =>
+    c.map((_, i) => (i >= n ? pick(...c.slice(i - n, i)) : NaN));
   return { hi: extreme(Math.max), lo: extreme(Math.min) };
 }
 
@@ -62,6 +63,7 @@ export function equityFromPositions(c, pos, fee = 0.001) {
   return { eq, trades };
 }
 
+/** @param {number[]} c @param {(i: number) => boolean} enters @param {(i: number) => boolean} leaves */
 function holdBetween(c, enters, leaves) {
   let held = false;
   return c.map((_, i) => {

@@ -14,13 +14,17 @@ export const DEMO_TRADES = [
   { side: "sell", qty: 1.5, price: 70000, year: 2025 },
 ];
 
+/** @typedef {{qty: number, price: number, year?: number}} Lot */
+
+/** @param {Lot[]} lots */
 const quantityOf = (lots) => sum(lots.map((lot) => lot.qty));
+/** @param {Lot[]} lots @returns {Lot} */
 const merged = (lots) => ({
   qty: quantityOf(lots),
   price: sum(lots.map((lot) => lot.qty * lot.price)) / quantityOf(lots),
 });
 
-/** Takes the quantity out of the lots, in their order, and answers what it cost. */
+/** Takes the quantity out of the lots, in their order, and answers what it cost. @param {Lot[]} lots @param {number} qty */
 function consume(lots, qty) {
   let [cost, wanted] = [0, qty];
   for (const lot of lots) {
@@ -38,6 +42,7 @@ function consume(lots, qty) {
  * @param {string} method "fifo", "lifo" or "avg"
  */
 export function realize(trades, method = "fifo") {
+  /** @type {Lot[]} */
   let lots = [];
   const sales = [];
   for (const { side, ...trade } of trades) {

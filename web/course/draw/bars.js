@@ -12,10 +12,12 @@ const VALUE = { weight: 500, size: 12 };
 /** Horizontal bars, each named on its left. @param {(Bar & {label: string})[]} rows @param {number} labelWidth */
 export function bars(rows, labelWidth) {
   const x = LEFT + labelWidth + 10;
+  /** @param {Bar & {label: string}} row */
   const drawRow = ({ label, size, value, color = C.blue }) => {
     const name = textBlock(label, labelWidth, { anchor: "end" });
     const figure = textBlock(value, RIGHT - x - size - 8, { ...VALUE, color });
     const height = Math.max(20, name.height, figure.height) + 10;
+    /** @param {ReturnType<typeof textBlock>} block @param {number} left */
     const centred = (block, left) => block.at(left, (height - block.height) / 2);
     const bar = rect(x, height / 2 - 9, size, 18, { fill: color, ...BAR });
     return panel(height, line(x, 0, x, height), centred(name, LEFT), bar, centred(figure, x + size + 8));
@@ -33,6 +35,7 @@ export function columns(groups, { height, level }) {
   const depth = Math.max(0, ...groups.flatMap((group) => group.bars.map((bar) => -bar.size)));
   const slot = INNER / groups.length;
   const names = groups.map(({ label }) => textBlock(label, slot - 8, { anchor: "middle" }));
+  /** @param {{label: string, bars: Bar[]}} group @param {number} i */
   const drawGroup = (group, i) => {
     const step = Math.min(56, (slot * 0.86) / group.bars.length);
     const first = LEFT + (i + 0.5) * slot - (step * group.bars.length) / 2;

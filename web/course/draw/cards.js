@@ -42,12 +42,14 @@ export function box(x, y, w, h, color = C.line) {
 
 /** @param {Card} card @param {number} width */
 function layOut({ title, lines = [], color = C.dim, icon: iconName, verdict, faded }, width) {
+  /** @param {string} text @param {import("./shapes.js").TextStyle} style */
   const block = (text, style) => textBlock(text, width - 2 * PADDING, { anchor: "middle", size: 11.5, ...style });
   const blocks = [block(title, { size: 13, weight: 500 }), ...lines.map((text) => block(text, { color: C.dim }))];
   const footer = verdict && block(verdict.text, { color: verdict.color ?? color, weight: 500 });
   const tops = times(blocks.length + 1, (i) => {
     return PADDING + (iconName ? ICON_SIZE + 6 : 0) + sum(blocks.slice(0, i).map((above) => above.height + SPACING));
   });
+  /** @param {number} x @param {number} height */
   const at = (x, height) => {
     const parts = [
       box(x, 0, width, height, color),
@@ -63,13 +65,21 @@ function layOut({ title, lines = [], color = C.dim, icon: iconName, verdict, fad
 /** @param {Link} link @param {number} width */
 function layOutLink(link, width) {
   if (typeof link === "string") {
+    /** @type {(x: number, y: number) => string} */
     const sign = (x, y) => txt(x + width / 2, y + 7, link, { size: 20, anchor: "middle", color: C.dim });
-    return { height: 0, at: link === "→" ? (x, y) => arrow(x + 3, y, x + width - 3, y, THIN) : sign };
+    return {
+      height: 0,
+      at:
+        link === "→"
+          ? (/** @type {number} */ x, /** @type {number} */ y) => arrow(x + 3, y, x + width - 3, y, THIN)
+          : sign,
+    };
   }
   const [to, back] = [link.to, link.back].map((text) =>
     text ? textBlock(text, width - 8, { size: 11, anchor: "middle" }) : null,
   );
   const offset = to && back ? 7 : 0;
+  /** @param {number} x @param {number} y */
   const at = (x, y) =>
     [
       to ? to.at(x + 4, y - offset - 6 - to.height) + arrow(x + 5, y - offset, x + width - 5, y - offset, THIN) : "",
@@ -88,7 +98,7 @@ export function cards(items, between = []) {
   const labelled = links.some((link) => typeof link !== "string");
   const gap = labelled ? 92 : links.length ? 24 : GAP;
   const width = (INNER - gap * (items.length - 1)) / items.length;
-  const left = (i) => LEFT + i * (width + gap);
+  const left = (/** @type {number} */ i) => LEFT + i * (width + gap);
   const [laidCards, laidLinks] = [items.map((item) => layOut(item, width)), links.map((link) => layOutLink(link, gap))];
   const height = Math.max(...[...laidCards, ...laidLinks].map((laid) => laid.height));
   const drawnCards = laidCards.map((laid, i) => laid.at(left(i), height));
@@ -107,6 +117,7 @@ export function grid(items, columns) {
 /** Rows of cards, with arrows that fan out from each row, or gather, into the next. @param {...ReturnType<typeof cards>} rows */
 export function tree(...rows) {
   const height = 28;
+  /** @param {number} from @param {number} to */
   const branch = (from, to) => {
     const corners = [
       [from, 0],
@@ -116,6 +127,7 @@ export function tree(...rows) {
     ];
     return path(corners, { color: C.text, head: true, ...THIN });
   };
+  /** @param {number[]} above @param {number[]} below */
   const branches = (above, below) => {
     const parallel = above.length === below.length;
     return above.flatMap((from, i) => (parallel ? [below[i]] : below).map((to) => branch(from, to)));

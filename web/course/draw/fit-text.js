@@ -18,8 +18,9 @@ function fitLabel(text, left, right) {
     text.setAttribute("x", (overRight > 0 ? x - overRight : x + overLeft).toFixed(1));
     return;
   }
+  /** @type {Record<string, number>} */
   const rooms = { end: x - left, middle: 2 * Math.min(x - left, right - x) };
-  const room = rooms[text.getAttribute("text-anchor")] ?? right - x;
+  const room = rooms[text.getAttribute("text-anchor") ?? ""] ?? right - x;
   if (room > 20 && room < box.width) {
     text.setAttribute("textLength", room.toFixed(1));
     text.setAttribute("lengthAdjust", "spacingAndGlyphs");

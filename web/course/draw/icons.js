@@ -1,5 +1,6 @@
 import { tag } from "./shapes.js";
 
+/** @param {number} x @param {number} y @param {number} r */
 const ring = (x, y, r) => `M${x - r} ${y}a${r} ${r} 0 1 0 ${2 * r} 0a${r} ${r} 0 1 0 ${-2 * r} 0`;
 
 /** Outlines on a grid of 24 by 24. */

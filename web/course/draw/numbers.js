@@ -2,7 +2,7 @@
 
 const DAY = 86400;
 
-/** Figures write numbers as the reader's language does; Russian where the page has chosen none. */
+/** Figures write numbers as the reader's language does; Russian where the page has chosen none. @type {Record<string, string>} */
 const LOCALES = { ru: "ru-RU", en: "en-GB", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
 /** Languages that put no blank before the per cent sign. */
 const TIGHT_PERCENT = new Set(["en", "pt", "zh"]);
@@ -15,6 +15,7 @@ const language = () => {
 /** @type {Map<string, Intl.NumberFormat>} */
 const formats = new Map();
 
+/** @param {number} decimals */
 function formatFor(decimals) {
   const key = `${language()} ${decimals}`;
   if (!formats.has(key)) {

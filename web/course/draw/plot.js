@@ -45,6 +45,7 @@ export const byIndex = (values) => values.map((value, i) => [i, value]);
 export const sampled = (from, to, count, f) =>
   times(count, (i) => from + ((to - from) * i) / (count - 1)).map((x) => [x, f(x)]);
 
+/** @param {number} value @param {boolean} [log] */
 const drawable = (value, log) => Number.isFinite(value) && (!log || value > 0);
 
 /** The least and the greatest drawable coordinate. @param {Series[]} series @param {0 | 1} axis */
@@ -71,7 +72,7 @@ function yRange(series, { ymin, ymax, hlines = [], log }) {
 export function logTicks(low, high) {
   const first = Math.floor(Math.log10(low));
   const decades = times(Math.ceil(Math.log10(high)) - first + 1, (i) => 10 ** (first + i));
-  const inside = (factors) =>
+  const inside = (/** @type {number[]} */ factors) =>
     decades
       .flatMap((decade) => factors.map((factor) => factor * decade))
       .filter((y) => y >= low * (1 - 1e-9) && y <= high * (1 + 1e-9));
@@ -84,9 +85,13 @@ export function logTicks(low, high) {
   return ticks.length < 2 ? [low, high] : ticks.filter((_, i) => i % Math.ceil(ticks.length / MOST_LOG_TICKS) === 0);
 }
 
-/** @param {Series[]} series @param {PlotOptions} options @returns {Scales} */
+/**
+ * @param {Series[]} series @param {PlotOptions} options
+ * @param {{x0: number, y0: number, w: number, h: number}} frame
+ * @returns {Scales}
+ */
 function scalesOf(series, options, { x0, y0, w, h }) {
-  const mapped = options.log ? Math.log10 : (y) => y;
+  const mapped = options.log ? Math.log10 : (/** @type {number} */ y) => y;
   const [firstX, lastX] = extremes(series, 0);
   const { xmin = firstX, xmax = lastX } = options;
   const [low, high] = yRange(series, options).map(mapped);
@@ -97,7 +102,7 @@ function scalesOf(series, options, { x0, y0, w, h }) {
   };
 }
 
-/** @param {Series} series @param {Scales} scales */
+/** @param {Series} series @param {Scales} scales @param {boolean} [log] */
 function drawSeries({ pts, fillTo, ...stroke }, { X, Y }, log) {
   const points = pts.map((point) => (drawable(point[1], log) ? [X(point[0]), Y(point[1])] : null));
   if (fillTo === undefined) return path(points, stroke);
@@ -140,6 +145,7 @@ export function plot(series, options = {}) {
   return joined(body.flat());
 }
 
+/** @type {Record<string, (x: number, y: number, color: string) => string>} */
 const SWATCHES = {
   line: (x, y, color) => rect(x, y - 1.5, 14, 3, { fill: color }),
   dash: (x, y, color) => line(x, y, x + 14, y, { color, dash: true, width: 2 }),
@@ -166,6 +172,7 @@ export function legend(entries) {
 
 /** @param {Series[]} series @param {PlotOptions} options @returns {LegendEntry[]} */
 function legendEntries(series, { hlines = [], marks = [] }) {
+  /** @param {string | undefined} label @param {string} color @param {LegendEntry["shape"]} shape @returns {LegendEntry | never[]} */
   const entry = (label, color, shape) => (label ? { label, color, shape } : []);
   return [
     ...series.flatMap(({ label, color = C.blue, dash }) => entry(label, color, dash ? "dash" : "line")),

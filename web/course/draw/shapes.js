@@ -1,5 +1,6 @@
 // SVG elements as markup. Every text and attribute is escaped here, so callers pass plain strings.
 
+/** @param {string} name */
 const themed = (name) => `var(--fig-${name})`;
 
 /** The palette follows the theme: light in a lesson, dark in a video frame. */
@@ -16,6 +17,7 @@ export const C = {
   violet: themed("violet"),
 };
 
+/** @type {Record<string, string>} */
 const ENTITIES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
 
 /** @param {unknown} text */

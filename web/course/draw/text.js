@@ -17,8 +17,9 @@ const LONG_LINE = { from: 500, characterWidth: 0.52 };
 const SMALLEST_SIZE = 9;
 
 /** Length in character cells, of which a Chinese character takes two. */
-const cells = (text) => text.length + (text.match(WIDE_CHARACTER)?.length ?? 0);
+const cells = (/** @type {string} */ text) => text.length + (text.match(WIDE_CHARACTER)?.length ?? 0);
 
+/** @param {string} text */
 const piecesOf = (text) => T(text).replace(CLINGING_BLANK, "\u00a0").match(UNBREAKABLE) ?? [];
 
 /** The estimated width of a label once translated. @param {string} text @param {number} size */
@@ -45,7 +46,7 @@ export function para(x, y, text, { max = 90, size = 12, color = C.text, lh = 17,
     .join("");
 }
 
-/** The narrowest measure that takes no more lines than `max` does, so that the last line is not a lone word. */
+/** The narrowest measure that takes no more lines than `max` does, so that the last line is not a lone word. @param {string} text @param {number} max @param {number} longestWord */
 function evenMeasure(text, max, longestWord) {
   const { length } = wrapLines(text, max);
   let measure = max;

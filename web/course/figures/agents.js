@@ -134,6 +134,7 @@ function limitsChart({ attackRate = 0.1, perTx = 2, daily = 10, allowlist = true
 function auctionChart({ n = 5, seed = 3 } = {}) {
   const costs = solverCosts(n, seed);
   const { step, price, winner } = dutchAuction({ costs });
+  /** @param {import("../draw/plot.js").Scales} scales @param {number} cost @param {number} i */
   const limit = ({ X, Y }, cost, i) =>
     line(
       X(0),

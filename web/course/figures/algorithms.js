@@ -99,6 +99,7 @@ export const ML_SUMMARY = ML_MODELS.map(
 
 function mlInVsOut() {
   const height = 160;
+  /** @param {number} accuracy @param {string} color */
   const bar = (accuracy, color) => ({ size: height * accuracy, value: pct(accuracy, 1), color });
   const groups = ML_SUMMARY.map(([label, , seen, unseen]) => ({
     label,
@@ -120,7 +121,14 @@ function mlInVsOut() {
 /** @type {ReturnType<typeof runCache<ReturnType<typeof walkForward>>>} */
 const cachedRun = runCache(40);
 
+/** @typedef {{model: string, k: number, lags: number, train?: number, last?: number}} RunOptions */
+
 function mlWalk({ coin = "btc", model = "logit", k = 15, lags = 5, train = 730 } = {}) {
+  /**
+   * @param {string} kind
+   * @param {(c: number[], options: RunOptions) => ReturnType<typeof walkForward>} method
+   * @param {RunOptions} options
+   */
   const run = (kind, method, options) =>
     cachedRun(kind + JSON.stringify({ coin, ...options }), () => method(history(coin).c, options));
   const { preds, eq, hold, n, acc, ic, upShare } = run("wf", walkForward, { model, k, lags, train });

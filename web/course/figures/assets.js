@@ -20,6 +20,7 @@ import {
 } from "../draw.js";
 import { COINS, history, sourceNote } from "./prices.js";
 
+/** @type {Record<string, (premium: string) => string>} */
 const OPTION_HEADLINES = {
   "long call": (premium) => `Купленный колл: потеря не больше премии (${premium}), прибыль растёт с ценой.`,
   "short call": (premium) => `Проданный колл: доход не больше премии (${premium}), убыток ничем не ограничен.`,
@@ -31,6 +32,7 @@ function optionPayoff({ type = "call", side = "long", strike = 100, premium = 6,
   const option = { type, side, strike, premium };
   const [xmin, xmax] = [0.6 * strike, 1.4 * strike];
   const pts = sampled(xmin, xmax, 81, (price) => payoff(option, price));
+  /** @param {(a: number, b: number) => number} keep @param {string} color */
   const zone = (keep, color) => ({ pts: pts.map(([x, y]) => [x, keep(0, y)]), color, width: 0, fillTo: 0 });
   const marks = [
     { x: breakeven(option), y: 0, legend: `безубыточность: ${short(breakeven(option), 2)}` },
@@ -49,7 +51,7 @@ function optionPayoff({ type = "call", side = "long", strike = 100, premium = 6,
 }
 
 function tokenSupply() {
-  const circulating = (month) =>
+  const circulating = (/** @type {number} */ month) =>
     150 + Math.min(250, 5.2 * month) + (month >= 12 ? Math.min(600, 25 * (month - 11)) : 0);
   return figure(
     "Токены в обращении по месяцам",
@@ -97,7 +99,7 @@ const rwaChain = () =>
   );
 
 function basisConverge() {
-  const spotAt = (day) => 100 * (1 + 0.04 * Math.sin(day / 9) + 0.0006 * day);
+  const spotAt = (/** @type {number} */ day) => 100 * (1 + 0.04 * Math.sin(day / 9) + 0.0006 * day);
   const spot = sampled(0, 90, 91, spotAt);
   const future = sampled(0, 90, 91, (day) => spotAt(day) * (1 + 0.025 * (1 - day / 90)));
   return figure(

@@ -30,6 +30,7 @@ const BLOCK_STATES = {
 /** @type {import("../../sim/block.js").Block[] | undefined} */
 let minedChain;
 
+/** @param {number | null} tamper @param {boolean} fix */
 function chainHeadline(tamper, fix) {
   if (tamper === null) return "Каждый блок хранит хеш предыдущего: так блоки сцепляются в цепочку.";
   return fix
@@ -86,7 +87,7 @@ export function btcSupplyAt(height) {
 }
 
 function btcSupply({ now = 960000 } = {}) {
-  const millionsAt = (height) => btcSupplyAt(height) / 1e6;
+  const millionsAt = (/** @type {number} */ height) => btcSupplyAt(height) / 1e6;
   return figure(
     "График выпуска биткоина",
     `К блоку ${fmt(now)} выпущено ${fmt(millionsAt(now), 2)} млн монет — ${pct(millionsAt(now) / 21, 1)} от предела.`,
@@ -145,6 +146,7 @@ const ROLLUP_HEADLINES = [
 ];
 
 function rollup({ step = 0 } = {}) {
+  /** @param {import("../draw/cards.js").Card} item @param {number} at */
   const reached = (item, at) =>
     cards([{ ...item, icon: undefined, faded: step < at, color: step === at ? C.gold : C.blue }]);
   return figure(

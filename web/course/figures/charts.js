@@ -37,7 +37,7 @@ function candle(x, width, [open, high, low, close]) {
 function candles({ n = 45 } = {}) {
   const { t0, bars } = DATA.btcOhlc;
   const shown = bars.slice(-n);
-  const dateOf = (i) => shownDate(dateAt(t0, bars.length - shown.length + i));
+  const dateOf = (/** @type {number} */ i) => shownDate(dateAt(t0, bars.length - shown.length + i));
   return figure(
     "Дневные свечи BTC",
     `BTC с ${dateOf(0)} по ${dateOf(shown.length - 1)}: каждая свеча — один день.`,
@@ -58,6 +58,7 @@ function candles({ n = 45 } = {}) {
   );
 }
 
+/** @param {number} x @param {string} title @param {number[]} heights */
 function labelledCandle(x, title, heights) {
   const [open, high, low, close] = heights;
   const leaders = ["открытие", "максимум", "минимум", "закрытие"].map(
@@ -65,6 +66,7 @@ function labelledCandle(x, title, heights) {
       line(x + (i % 3 ? 4 : 24), heights[i], x + 40, heights[i], { color: C.dim, dash: true }) +
       txt(x + 45, heights[i] + 4, name, { size: 12 }),
   );
+  /** @param {number} y @param {string} name */
   const part = (y, name) => txt(x - 28, y + 4, name, { size: 12, color: C.dim, anchor: "end" });
   return [
     txt(x, 14, title, { anchor: "middle", weight: 500, color: close < open ? C.green : C.red }),
@@ -100,7 +102,9 @@ function priceChart({
   const from = years ? Math.max(0, c.length - Math.round(years * 365)) : 0;
   const days = stretch(history(coin), from);
   // Indicators run over the whole history, so that they are already defined on the first day shown.
+  /** @param {number[]} values @param {string} color @param {string | undefined} label */
   const curve = (values, color, label, width = 1.5) => ({ pts: byIndex(values.slice(from)), color, label, width });
+  /** @param {number[]} upper @param {number[]} lower @param {string} color @param {string} label */
   const channel = (upper, lower, color, label) => [
     curve(upper, color, label, 0.9),
     curve(lower, color, undefined, 0.9),

@@ -31,7 +31,10 @@ export const DEMO_BOOK = { mid: 100, spread: 0.02, tick: 0.01, levels: 8, size: 
 const ROW = 18;
 const BARS_X = 230;
 
-/** `levels` are drawn top down; each is [price, quantity, the part of it that was bought]. */
+/**
+ * `levels` are drawn top down; each is [price, quantity, the part of it that was bought].
+ * @param {number[][]} levels @param {string} color @param {number} scale @param {string[]} texts the title, then captions
+ */
 function bookSide(levels, color, scale, [title, ...captions]) {
   const rows = levels.flatMap(([price, quantity, taken = 0], i) => [
     txt(BARS_X - 10, i * ROW + 12, fmt(price, 2), { size: 12, color, anchor: "end" }),
@@ -47,7 +50,8 @@ function orderBook({ buy = 0, book = DEMO_BOOK } = {}) {
   const { bids, asks } = makeBook(book);
   const { avgPrice, slipBps, levelsUsed } = marketOrder({ bids, asks }, "buy", buy);
   const scale = 320 / Math.max(...[...bids, ...asks].map(([, quantity]) => quantity));
-  const boughtAt = (i) => clamp(buy - sum(asks.slice(0, i).map(([, quantity]) => quantity)), 0, asks[i][1]);
+  const boughtAt = (/** @type {number} */ i) =>
+    clamp(buy - sum(asks.slice(0, i).map(([, quantity]) => quantity)), 0, asks[i][1]);
   const offers = asks.map((level, i) => [...level, boughtAt(i)]).reverse();
   const spread = panel(
     20,
@@ -121,7 +125,7 @@ const perpFunding = () =>
 /** 120 days that end higher than they began, with a two-week dip on the way. */
 export function demoPath() {
   const random = rng(122);
-  const drift = (day) => (day >= 31 && day <= 44 ? -0.007 : 0.0012);
+  const drift = (/** @type {number} */ day) => (day >= 31 && day <= 44 ? -0.007 : 0.0012);
   return compound(times(119, (i) => 1 + (random() - 0.5) * 0.03 + drift(i + 1))).map((value) => 100 * value);
 }
 
@@ -129,7 +133,8 @@ function leverPath({ lev = 2 } = {}) {
   const prices = demoPath();
   const { equity, liqAt, liqPrice } = leveredPath(prices, { lev });
   const frame = { x0: 62, h: 100, xmax: prices.length - 1 };
-  const liquidation = (y) => (liqAt === null ? [] : [{ x: liqAt, y: y(liqAt), color: C.red }]);
+  const liquidation = (/** @type {(x: number) => number} */ y) =>
+    liqAt === null ? [] : [{ x: liqAt, y: y(liqAt), color: C.red }];
   const inSight = liqPrice > 0.85 * Math.min(...prices);
   return figure(
     "Цена и результат позиции с плечом",

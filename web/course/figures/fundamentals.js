@@ -62,6 +62,7 @@ function priceVsNetwork() {
   const { t0, c } = days;
   const top = c.indexOf(Math.max(...c));
   const bottom = c.indexOf(Math.min(...c.slice(top)), top);
+  /** @param {number} day @param {string} color */
   const markAt = (day, color) => ({
     x: day,
     y: c[day],

@@ -70,8 +70,8 @@ function ammCurve({ buyY = 0, pool = DEMO_POOL } = {}) {
 }
 
 function ilCurve() {
-  const ratioLabel = (ratio) => (ratio < 1 ? `÷${fmt(1 / ratio)}` : `×${fmt(ratio)}`);
-  const markAt = (ratio) => ({
+  const ratioLabel = (/** @type {number} */ ratio) => (ratio < 1 ? `÷${fmt(1 / ratio)}` : `×${fmt(ratio)}`);
+  const markAt = (/** @type {number} */ ratio) => ({
     x: Math.log10(ratio),
     y: impermanentLoss(ratio),
     label: `×${ratio}: ${pct(impermanentLoss(ratio), 1)}`,
@@ -129,7 +129,9 @@ function routeSplit() {
   const shares = pools.map((pool) => (amount * pool.y) / sum(pools.map(({ y }) => y)));
   const outs = pools.map((pool, i) => swap(pool, "y", shares[i]).out);
   const [alone, split] = [swap(pools[0], "y", amount).out, sum(outs)];
+  /** @param {string} label @param {number} out @param {string} color */
   const route = (label, out, color) => ({ label, size: (330 * out) / split, value: `${fmt(out, 2)} ETH`, color });
+  /** @param {{x: number, y: number}} pool @param {number} i */
   const poolCard = ({ x, y }, i) =>
     withVerdict(
       card("drop", C.blue, `Пул ${"ABC"[i]}`, `${fmt(x)} ETH / ${fmt(y)} USDT`),

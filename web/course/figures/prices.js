@@ -6,9 +6,9 @@ import { byIndex, C, chart, dateAt, dateTicks, multiple, note, shownDate } from 
 export const COINS = ["btc", "eth", "sol", "doge"];
 
 /** @param {string} coin @returns {import("../price-data.js").DailyCloses} */
-export const history = (coin) => DATA[coin];
+export const history = (coin) => DATA[/** @type {"btc" | "eth" | "sol" | "doge"} */ (coin)];
 
-/** The days of a series from `from` up to, but without, `to`. @param {import("../price-data.js").DailyCloses} series */
+/** The days of a series from `from` up to, but without, `to`. @param {import("../price-data.js").DailyCloses} series @param {number} from */
 export const stretch = ({ t0, c }, from, to = c.length) => ({ t0: t0 + from * 86400, c: c.slice(from, to) });
 
 /** Every figure of prices ends with this: the build may have had only synthetic ones. */

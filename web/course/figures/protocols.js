@@ -43,8 +43,8 @@ const lendingScheme = () =>
 /** @param {{u?: number | null}} args */
 function ratesCurve({ u = null } = {}) {
   const sides = [
-    { side: "borrow", color: C.red, label: "платят заёмщики" },
-    { side: "supply", color: C.green, label: "получают вкладчики" },
+    { side: /** @type {const} */ ("borrow"), color: C.red, label: "платят заёмщики" },
+    { side: /** @type {const} */ ("supply"), color: C.green, label: "получают вкладчики" },
   ];
   return figure(
     "Ставки в зависимости от загрузки пула",
@@ -118,6 +118,7 @@ const BRIDGE_STEPS = [
 function bridge({ step = 0 } = {}) {
   const { headline, wallet, vault, wrapped } = BRIDGE_STEPS[step];
   const hacked = wrapped > vault;
+  /** @param {import("../draw/cards.js").Card} item @param {number} amount @param {string} text */
   const holding = (item, amount, text) => withVerdict({ ...item, color: amount ? item.color : C.dim }, text);
   return figure(
     "Мост: запереть и выпустить",

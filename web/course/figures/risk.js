@@ -67,8 +67,9 @@ function underwater({ coin = "btc" } = {}) {
 function kellyCurve({ p = 0.55, b = 1, f = null } = {}) {
   const best = kelly(p, b);
   const xmax = Math.min(0.99, Math.max(0.05, 3 * best));
-  const growth = (fraction) => growthRate(p, b, fraction);
-  const percent = (share) => `${short(share * 100)} %`;
+  const growth = (/** @type {number} */ fraction) => growthRate(p, b, fraction);
+  const percent = (/** @type {number} */ share) => `${short(share * 100)} %`;
+  /** @param {number} x @param {string} color @param {string} legend */
   const markAt = (x, color, legend) => (x >= 0 && x <= xmax ? [{ x, y: growth(x), color, legend }] : []);
   return figure(
     "Рост капитала в зависимости от доли риска",
@@ -93,7 +94,7 @@ const OUTCOMES = [
   { from: 0, color: C.red, label: "потеряно больше 90 %" },
 ];
 
-/** Past a million a growth factor is written as a power of ten. */
+/** Past a million a growth factor is written as a power of ten. @param {number} factor */
 const vastMultiple = (factor) => (factor < 1e6 ? multiple(factor) : `×10^${fmt(Math.log10(factor))}`);
 
 function ruinPaths({ p = 0.5, b = 1.2, f = 0.05, trades = 200, seed = 1 } = {}) {
@@ -125,7 +126,8 @@ function corrScatter() {
   const lastCommonDay = [btc, eth].map(({ t0, c }) => dateAt(t0, c.length - 1)).sort()[0];
   const [xs, ys] = [btc, eth].map(({ t0, c }) => returns(c.slice(0, dayIndex(t0, lastCommonDay) + 1).slice(-731)));
   const [reach, ticks] = [0.22, [-0.2, -0.1, 0, 0.1, 0.2]];
-  const clipped = (change) => clamp(change, -reach, reach);
+  const clipped = (/** @type {number} */ change) => clamp(change, -reach, reach);
+  /** @param {import("../draw/plot.js").Scales} scales @param {number} x @param {number} y */
   const dot = ({ X, Y }, x, y) => {
     const crash = x < -0.05 && y < -0.05;
     return circle(X(clipped(x)), Y(clipped(y)), crash ? 3 : 2, {

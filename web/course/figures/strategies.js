@@ -19,6 +19,7 @@ import {
 } from "../draw.js";
 import { GROWTH, history, historyChart, holdingSeries, sourceNote, stretch } from "./prices.js";
 
+/** @type {Record<string, string>} */
 export const RULE_NAMES = {
   smaTrend: "тренд: SMA 200",
   donchian: "пробой: Дончиан 20/10",
@@ -28,13 +29,14 @@ export const RULE_NAMES = {
 /** A teaching rule over the whole history of BTC. @param {string} rule */
 export function ruleStats(rule, fee = 0.001) {
   const { c } = history("btc");
-  const pos = rules[rule](c);
+  const pos = rules[/** @type {keyof typeof rules} */ (rule)](c);
   const { eq, trades } = equityFromPositions(c, pos, fee);
   const holdSeries = rebase(c);
   const [dd, holdDd] = [eq, holdSeries].map((curve) => drawdowns(curve).worst);
   return { eq, pos, trades, final: last(eq), hold: last(holdSeries), dd, holdDd, inMarket: mean(pos), holdSeries };
 }
 
+/** @param {number[]} pos */
 function stretchesInMarket(pos) {
   const entries = [...pos.keys()].filter((day) => pos[day] && !pos[day - 1]);
   return entries.map((x1) => ({ x1, x2: pos.includes(0, x1) ? pos.indexOf(0, x1) : pos.length - 1 }));
@@ -95,12 +97,12 @@ function dcaVsLump({ startYear = 2021, months = 24 } = {}) {
 const GRID_PATH = [100, 103, 99, 104, 98, 101, 95, 91, 87, 84, 86, 82];
 const GRID_LEVELS = [84, 88, 92, 96, 100, 104];
 
-/** A share is bought where the price falls to a level, and sold where it rises to the level above. */
+/** A share is bought where the price falls to a level, and sold where it rises to the level above. @param {number[]} prices */
 function gridTrades(prices) {
   const held = new Set();
   return prices.slice(1).flatMap((price, day) => {
     const from = prices[day];
-    const at = (level) => ({ x: day + (level - from) / (price - from), y: level });
+    const at = (/** @type {number} */ level) => ({ x: day + (level - from) / (price - from), y: level });
     return GRID_LEVELS.slice(0, -1).flatMap((level, i) => {
       const above = GRID_LEVELS[i + 1];
       if (price >= above && held.delete(level)) return { ...at(above), color: C.red };

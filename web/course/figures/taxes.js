@@ -24,8 +24,10 @@ const TONES = {
   r: { color: C.red, label: "высокий налог, запрет или обмен данными" },
 };
 
+/** @param {import("./countries.js").Answer} answer */
 const answerCell = ([text, tone]) => ({ text, color: TONES[tone].color });
 
+/** @param {string} label @param {string} headline @param {import("../draw/panels.js").Panel} answers */
 const overview = (label, headline, answers) =>
   figure(
     label,
@@ -38,13 +40,23 @@ const overview = (label, headline, answers) =>
   );
 
 function countryTable({ col = "gain" } = {}) {
-  const rows = COUNTRIES.map((country) => [country.name, answerCell(country[col])]);
-  return overview("Один вопрос для десяти стран", COLUMNS[col], table([1, 3.3], null, rows));
+  const rows = COUNTRIES.map((country) => [
+    country.name,
+    answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)]),
+  ]);
+  return overview(
+    "Один вопрос для десяти стран",
+    COLUMNS[/** @type {keyof typeof COLUMNS} */ (col)],
+    table([1, 3.3], null, rows),
+  );
 }
 
 function countryCard({ id = "za" } = {}) {
   const country = COUNTRIES.find((row) => row.id === id) ?? COUNTRIES[0];
-  const rows = Object.entries(COLUMNS).map(([col, question]) => [question, answerCell(country[col])]);
+  const rows = Object.entries(COLUMNS).map(([col, question]) => [
+    question,
+    answerCell(country[/** @type {keyof typeof COLUMNS} */ (col)]),
+  ]);
   return overview("Пять ответов для одной страны", country.name, table([4, 5], null, rows));
 }
 
@@ -95,12 +107,14 @@ const capitalVsIncome = () =>
     ),
   );
 
+/** @type {Record<string, string>} */
 export const METHOD_NAMES = { fifo: "FIFO", lifo: "LIFO", avg: "средняя цена" };
 
 function costMethods({ method = "fifo" } = {}) {
   const { sales, gain, left } = realize(DEMO_TRADES, method);
   const purchases = DEMO_TRADES.filter(({ side }) => side === "buy");
   const sale = last(sales);
+  /** @param {import("../../sim/tax.js").TaxTrade} lot */
   const usedOf = ({ qty, price }) =>
     method === "avg" ? sale.qty / purchases.length : qty - (left.find((lot) => lot.price === price)?.qty ?? 0);
   const lots = purchases.map((lot) =>

@@ -26,8 +26,12 @@ import { RULE_NAMES, ruleStats } from "./strategies.js";
 /** The curves that the chart draws, on every tenth day and the last. @param {ReturnType<typeof monkeys>} run */
 function chartLines({ all, bestAll, hold }) {
   const days = [...hold.eq.keys()].filter((day) => day % 10 === 0 || day === hold.eq.length - 1);
-  const sparse = (eq) => days.map((day) => [day, eq[day]]);
-  return { crowd: all.slice(0, 60).map(({ eq }) => sparse(eq)), best: sparse(bestAll.eq), hold: sparse(hold.eq) };
+  const sparse = (/** @type {number[]} */ eq) => days.map((day) => [day, eq[day]]);
+  return {
+    crowd: all.slice(0, 60).map(({ eq }) => sparse(/** @type {number[]} */ (eq))),
+    best: sparse(bestAll.eq),
+    hold: sparse(hold.eq),
+  };
 }
 
 /** @param {number[]} c @param {Parameters<typeof monkeys>[1]} options */
@@ -68,7 +72,7 @@ function monkeysChart({ coin = "btc", count = 500, seed = 1, fee = 0.001, phase 
 
 function monkeysSplit({ coin = "btc", count = 500, seed = 1, fee = 0.001 } = {}) {
   const { all, best, hold, rankCorr } = monkeyRun({ coin, count, seed, fee });
-  const padded = (finals) => [Math.min(...finals) / 1.3, Math.max(...finals) * 1.3];
+  const padded = (/** @type {number[]} */ finals) => [Math.min(...finals) / 1.3, Math.max(...finals) * 1.3];
   const [low, high] = padded(all.map((trader) => trader.inFinal));
   const [ymin, ymax] = padded([hold, ...all].map((trader) => trader.outFinal));
   const place = 1 + all.filter((trader) => trader.outFinal > best.outFinal).length;
@@ -100,7 +104,7 @@ function monkeysSplit({ coin = "btc", count = 500, seed = 1, fee = 0.001 } = {})
 }
 
 function plankCurve() {
-  const markAt = (attempts) => ({
+  const markAt = (/** @type {number} */ attempts) => ({
     x: Math.log10(attempts),
     y: plank(attempts),
     label: `${fmt(attempts)} → ${fmt(plank(attempts), 2)}`,
@@ -121,6 +125,10 @@ function plankCurve() {
 function paramOverfit({ coin = "btc" } = {}) {
   const { c } = history(coin);
   const { rows, best, cut, outRank } = paramSweep(c);
+  /**
+   * @param {"inFinal" | "outFinal"} field @param {string} color @param {string} label @param {number} held
+   * @param {import("../draw/plot.js").PlotOptions} [options]
+   */
   const half = (field, color, label, held, options) =>
     chart([{ pts: rows.map((row) => [row.n, row[field]]), color, label }], {
       x0: 60,

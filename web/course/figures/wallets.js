@@ -131,10 +131,11 @@ const scams = () =>
     ),
   );
 
-/** The digits stand in cells of their own, so the two addresses line up in any font. */
+/** The digits stand in cells of their own, so the two addresses line up in any font. @param {string} title @param {string} address @param {string} color */
 function addressRow(title, address, color) {
   const [x, cell] = [LEFT + 14, 12.9];
-  const isEnd = (i) => i < 6 || i >= 38;
+  const isEnd = (/** @type {number} */ i) => i < 6 || i >= 38;
+  /** @param {number} from @param {number} length */
   const highlight = (from, length) =>
     rect(x + from * cell, 29, length * cell, 22, { fill: C.gold, opacity: 0.22, radius: 3 });
   const digits = [...address].map((digit, i) =>
@@ -156,7 +157,7 @@ function addressRow(title, address, color) {
 
 function addressPoison({ seed = 11 } = {}) {
   const random = rng(seed);
-  const hex = (length) => times(length, () => Math.floor(random() * 16).toString(16)).join("");
+  const hex = (/** @type {number} */ length) => times(length, () => Math.floor(random() * 16).toString(16)).join("");
   const [head, tail] = [hex(4), hex(4)];
   return figure(
     "Настоящий и поддельный адрес",

@@ -20,6 +20,7 @@ export function animationBlock({ fig, steps }) {
   let current = 0;
   let timer = 0;
 
+  /** @param {number} step */
   function show(step) {
     current = step;
     repaint(stage, picture(FIGURES[fig](steps[step].args)));
@@ -44,6 +45,7 @@ export function animationBlock({ fig, steps }) {
     }, STEP_MS);
   }
 
+  /** @param {number} offset */
   function stepBy(offset) {
     stop();
     show(current + offset);

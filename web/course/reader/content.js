@@ -14,9 +14,10 @@ import { filesOf, lessonVideo } from "./lesson-video.js";
  * @typedef {{modules: CourseModule[], lessons: Lesson[]}} Course `lessons` run through all modules in reading order
  */
 
-/** Whatever cannot be loaded stays Russian. */
+/** Whatever cannot be loaded stays Russian. @param {string} lang @param {string} name @returns {Promise<Record<string, any>>} a module's exports, whatever the overlay holds */
 const overlay = (lang, name) => import(`../${lang}/${name}.js`).catch(() => ({}));
 
+/** @param {string} lang @returns {Promise<Record<string, any>[]>} */
 async function loadTranslation(lang) {
   if (lang === "ru") return [{}, {}, {}];
   return Promise.all([overlay(lang, "index"), overlay(lang, "videos"), overlay("en", "videos")]);

@@ -17,6 +17,7 @@
  */
 export function lessonVideo(lessonId, number, lang, { russian, english, own }) {
   if (!russian?.lessons.includes(number)) return null;
+  /** @param {string} name @param {string[]} subtitles @param {Spoken} script @returns {LessonVideo} */
   const video = (name, subtitles, { scenes }) => ({
     src: `${name}.mp4`,
     poster: `${name}.jpg`,

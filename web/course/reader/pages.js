@@ -12,11 +12,14 @@ import { lessonState, markDone } from "./progress.js";
  * @typedef {{home: () => void, module: (module: CourseModule) => void, lesson: (id: string) => void}} Go
  */
 
+/** @param {{id: string}} lesson */
 const isDone = ({ id }) => lessonState(id).done;
+/** @param {...import("../../ui/dom.js").Child} content */
 const card = (...content) => h("div", { class: "card" }, content);
 
 /** @type {(course: Course, module: CourseModule, go: Go) => HTMLElement} */
 function moduleCard({ modules }, module, go) {
+  /** @param {import("../index.js").Lesson} lesson */
   const entry = (lesson) =>
     h(
       "li",
@@ -96,6 +99,7 @@ export function lessonPage(course, lesson, go) {
   );
 }
 
+/** @param {string | number} number @param {string} title @param {Record<string, unknown>} attributes */
 function menuItem(number, title, attributes) {
   return h(
     "button",

@@ -24,7 +24,7 @@ export function lessonState(id) {
   return { done, doneAt, quiz: quiz ?? {} };
 }
 
-/** Does not wait for the store, which merges saves in whatever order they come. */
+/** Does not wait for the store, which merges saves in whatever order they come. @param {string} id @param {Partial<LessonState>} changes */
 function saveLesson(id, changes) {
   const state = { ...lessonState(id), ...changes };
   lessons.set(id, state);

@@ -3,6 +3,7 @@ import { markTerms, stripTerms } from "../../ui/markup.js";
 import { T } from "../../ui/translate.js";
 import { lessonState, recordAnswer } from "./progress.js";
 
+/** @template T @param {T[]} items */
 function shuffled(items) {
   const copy = [...items];
   for (let i = copy.length - 1; i > 0; i--) {
@@ -22,6 +23,7 @@ export function quizBlock({ q, options, answer, explain }, lesson, index) {
   const verdict = h("div", { class: "plain", "aria-live": "polite" });
   const buttons = options.map((option, pick) => button(stripTerms(option), () => choose(pick), "opt"));
 
+  /** @param {number} pick */
   function show(pick) {
     const right = pick === answer;
     for (const [i, control] of buttons.entries()) {
@@ -37,6 +39,7 @@ export function quizBlock({ q, options, answer, explain }, lesson, index) {
     );
   }
 
+  /** @param {number} pick */
   function choose(pick) {
     show(pick);
     recordAnswer(lesson.id, index, pick, pick === answer);

@@ -9,8 +9,9 @@ import { homePage, lessonPage, modulePage, sideMenu } from "./pages.js";
 import { place } from "./place.js";
 import { loadProgress } from "./progress.js";
 
-/** Fits the labels of every picture added to the area: in a later task, when the page has translated them. */
+/** Fits the labels of every picture added to the area: in a later task, when the page has translated them. @param {HTMLElement} area */
 function fitNewPictures(area) {
+  /** @type {Set<ParentNode>} */
   const waiting = new Set();
   const flush = () => {
     for (const root of waiting) if (root.isConnected) fitText(root);
@@ -18,13 +19,14 @@ function fitNewPictures(area) {
   };
   new MutationObserver((records) => {
     if (!waiting.size) setTimeout(flush);
-    for (const { target } of records) waiting.add(target);
+    for (const { target } of records) waiting.add(/** @type {ParentNode} */ (target));
   }).observe(area, { childList: true, subtree: true });
   document.fonts.addEventListener("loadingdone", () => fitText(area));
 }
 
 /** @param {import("./content.js").Course} course @returns {import("./pages.js").Go} */
 function navigation(course) {
+  /** @param {Partial<typeof place>} where @param {import("../../ui/dom.js").Child} page */
   function show(where, page) {
     Object.assign(place, where);
     fill($("learnArea"), page);
@@ -39,7 +41,9 @@ function navigation(course) {
 
   const go = {
     home: () => show({ lesson: null, module: null }, homePage(course, go)),
-    module: (module) => show({ lesson: null, module: module.id }, modulePage(course, module, go)),
+    module: (/** @type {import("./content.js").CourseModule} */ module) =>
+      show({ lesson: null, module: module.id }, modulePage(course, module, go)),
+    /** @param {string} id */
     lesson(id) {
       const lesson = course.lessons.find((candidate) => candidate.id === id);
       if (lesson) show({ lesson: id, module: lesson.module.id }, lessonPage(course, lesson, go));

@@ -11,6 +11,7 @@ const ignore = () => {};
 /** Empty when the files lie next to the page. */
 const mediaBase = () => document.querySelector('meta[name="quarvel-media"]')?.getAttribute("content") ?? "";
 
+/** @param {string} path */
 const onSite = (path) => `${mediaBase().replace(/[^/]$/, "$&/")}media/${path}`;
 
 /** Not every web view turns a default track on by itself. @param {HTMLTrackElement} element @param {string} address */
@@ -42,6 +43,7 @@ function player({ src, poster, tracks }, addressOf, attributes = {}) {
 function savedPlayer(video, cache) {
   const { element, subtitles } = player(video, cache.url);
   // A subtitle track cannot be read from the asset address, so it is handed over as text.
+  /** @param {HTMLTrackElement} track @param {number} i */
   const attach = async (track, i) => {
     const text = await cache.text(video.tracks[i].src);
     loadTrack(track, URL.createObjectURL(new Blob([text], { type: "text/vtt" })));

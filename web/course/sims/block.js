@@ -29,6 +29,7 @@ export function block() {
     return { index: 1, prev: "0000a1f3", data: controls.data.read(), nonce };
   }
 
+  /** @param {{zeros: number}} values */
   function show({ zeros }) {
     const hash = blockHash(currentBlock());
     const fits = meetsTarget(hash, zeros);
@@ -44,6 +45,7 @@ export function block() {
 
   const { box, redraw } = simulator("Соберите блок", controls, show, action);
 
+  /** @param {string} text */
   function tell(text) {
     report = text;
     redraw();
@@ -62,6 +64,7 @@ export function block() {
     tell(text);
   }
 
+  /** @param {{zeros: number, tries: number, began: number}} run */
   function searchSlice(run) {
     if (run !== search || !box.isConnected) return;
     const candidate = currentBlock();

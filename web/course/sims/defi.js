@@ -15,6 +15,7 @@ import {
   slider,
 } from "./widgets.js";
 
+/** @param {{x: number, y: number, buyY: number}} values */
 function showSwap({ x, y, buyY }) {
   const usable = plottable(x, y);
   const pool = usable ? makePool(x, y) : makePool(NaN, NaN);
@@ -38,9 +39,10 @@ export function amm() {
   return simulator("Пул x·y = k", controls, showSwap).box;
 }
 
-/** The slider is logarithmic, from a tenth of the price to ten times it. */
+/** The slider is logarithmic, from a tenth of the price to ten times it. @param {number} position */
 const ratioAt = (position) => 10 ** (position / 100);
 
+/** @param {{position: number, feesPct: number, days: number}} values */
 function showPoolShare({ position, feesPct, days }) {
   const { hold, lpNoFees, lp, il: loss, vsHold } = lpVsHold(1000, ratioAt(position), { feesApr: feesPct / 100, days });
   const comparison = vsHold >= 0 ? "лучше" : "хуже";
@@ -50,7 +52,8 @@ function showPoolShare({ position, feesPct, days }) {
 }
 
 export function il() {
-  const ratioText = (position) => (position < 0 ? "÷" : "×") + fmt(ratioAt(Math.abs(position)), 2);
+  const ratioText = (/** @type {number} */ position) =>
+    (position < 0 ? "÷" : "×") + fmt(ratioAt(Math.abs(position)), 2);
   const controls = {
     position: slider("цена ETH изменилась в, раз:", { min: -100, max: 100, value: 30 }, ratioText),
     feesPct: numberField("доход от комиссий, % годовых", 15),
@@ -59,6 +62,7 @@ export function il() {
   return simulator("Пул против удержания", controls, showPoolShare).box;
 }
 
+/** @param {{amount: number, priceNow: number, debt: number, fallPct: number}} values */
 function showLoan({ amount, priceNow, debt, fallPct }) {
   const price = priceNow * (1 - fallPct / 100);
   const [limit, health, level] = [
@@ -87,6 +91,7 @@ export function lending() {
   return simulator("Заём под залог", controls, showLoan).box;
 }
 
+/** @param {{usedPct: number}} values */
 function showRates({ usedPct }) {
   const { borrow, supply, u } = ratesAt(usedPct / 100);
   return [

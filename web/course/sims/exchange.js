@@ -16,6 +16,7 @@ import {
   slider,
 } from "./widgets.js";
 
+/** @param {string} side @param {number} qty */
 function fillText(side, qty) {
   const { filled, unfilled, avgPrice, worst, levelsUsed, slipBps, vsMidBps, notional } = marketOrder(
     makeBook(DEMO_BOOK),
@@ -48,6 +49,7 @@ const HOW_OFTEN = [
   { below: Infinity, text: "редко" },
 ];
 
+/** @param {{entry: number, lev: number, side: string, maintenancePct: number}} values */
 function liquidationText({ entry, lev, side, maintenancePct }) {
   if (side === "long" && lev <= 1) return "Без плеча лонг не ликвидируется: цена должна упасть до нуля.";
   const position = { entry, lev, side, mmr: maintenancePct / 100 };
@@ -70,6 +72,7 @@ export function liq() {
   return simulator("Калькулятор ликвидации (упрощённый)", controls, (values) => result(liquidationText(values))).box;
 }
 
+/** @param {{type: string, side: string, S: number, K: number, days: number, volPct: number}} values */
 function showOption({ type, side, S, K, days, volPct }) {
   const terms = { type, S, K, days, vol: volPct / 100 };
   const priced = plottable(S, K, days, volPct);

@@ -12,17 +12,20 @@ import { choice, numberField, priceText, quantityText, remark, result, simulator
 const COINS = ["BTC", "ETH", "SOL", "DOGE"];
 const TIMEOUT_MS = 15000;
 
-/** @returns {Promise<import("../../sim/market.js").Book>} */
+/** @param {string} symbol @returns {Promise<import("../../sim/market.js").Book>} */
 async function fetchBook(symbol) {
   const query = new URLSearchParams({ category: "spot", symbol, limit: "200" });
   const address = `https://${EXCHANGE_HOSTS.bybit}/v5/market/orderbook?${query}`;
   const reply = await (await fetch(address, { signal: AbortSignal.timeout(TIMEOUT_MS) })).json();
   if (reply.retCode !== 0) throw new Error(reply.retMsg);
-  const [bids, asks] = [reply.result.b, reply.result.a].map((side) => side.map((level) => level.map(Number)));
+  const [bids, asks] = [reply.result.b, reply.result.a].map((/** @type {string[][]} */ side) =>
+    side.map((level) => level.map(Number)),
+  );
   if (!bids.length || !asks.length) throw new Error("the book is empty");
   return { bids, asks };
 }
 
+/** @param {import("../../sim/market.js").Book} book @param {number} amount */
 function purchaseText(book, amount) {
   const { qty, unspent } = quantityFor(book, amount);
   if (unspent > 1e-6) {
@@ -33,6 +36,7 @@ function purchaseText(book, amount) {
   return `Покупка на ${fmt(amount)} USDT: средняя цена ${priceText(avgPrice)}, уровней ${levelsUsed}, проскальзывание ${fmt(slipBps, 2)} б.п. плюс комиссия тейкера.`;
 }
 
+/** @param {import("../../sim/market.js").Book} book @param {Date} loadedAt @param {number} amount */
 function describe(book, loadedAt, amount) {
   const firstAsks = book.asks.slice(0, 5).map(([price, quantity]) => `${priceText(price)} × ${quantityText(quantity)}`);
   return [

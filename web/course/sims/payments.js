@@ -44,6 +44,7 @@ const WAYS_TO_BUY = {
   atm: "криптомат",
 };
 
+/** @param {Parameters<typeof arrive>[0]} purchase */
 function showArrival(purchase) {
   const { fair, arrived, arrivedBtc, lossPct } = arrive(purchase);
   return [
@@ -65,7 +66,10 @@ export function onramp() {
     networkFee: numberField("комиссия сети, USDT", METHODS.bank.networkFee),
   };
   method.node.addEventListener("input", () => {
-    for (const [name, field] of Object.entries(costs)) field.write(METHODS[method.read()][name]);
+    for (const [name, field] of Object.entries(costs))
+      field.write(
+        METHODS[/** @type {keyof typeof METHODS} */ (method.read())][/** @type {keyof typeof costs} */ (name)],
+      );
   });
   const controls = {
     amount: numberField("сумма в местной валюте", 10000),

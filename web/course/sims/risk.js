@@ -3,6 +3,7 @@ import { fmt } from "../draw.js";
 import risk from "../figures/risk.js";
 import { drawing, numberField, percent, plottable, quantityText, result, simulator, slider } from "./widgets.js";
 
+/** @param {{equity: number, riskPct: number, entry: number, stop: number}} values */
 function showPosition({ equity, riskPct, entry, stop }) {
   const { units, notional, share } = positionSize({ equity, riskPct: riskPct / 100, entry, stop });
   const distance = Math.abs(entry - stop);
@@ -24,9 +25,11 @@ export function possize() {
   return simulator("Размер позиции по риску", controls, showPosition).box;
 }
 
+/** @param {number} fraction */
 const kellyText = (fraction) =>
   `Доля по Келли: ${percent(fraction)} %. Больше Келли — рост медленнее при большем риске; больше двух Келли — капитал в среднем тает, хотя каждая сделка выгодна.`;
 
+/** @param {{winPct: number, b: number, riskPct: number}} values */
 function showGame({ winPct, b, riskPct }) {
   if (!(winPct >= 0 && winPct <= 100 && plottable(b))) return result(kellyText(NaN));
   const game = { p: winPct / 100, b, f: riskPct / 100 };

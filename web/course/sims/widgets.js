@@ -10,6 +10,7 @@ import { picture, repaint } from "../picture.js";
  * @typedef {{node: HTMLElement, read: () => Value}} Control
  */
 
+/** @param {string} kind @param {import("../../ui/dom.js").Child} caption @param {HTMLElement} input */
 const captioned = (kind, caption, input) => h("label", { class: kind }, h("span", { class: "help" }, caption), input);
 
 /** The hints only guide the browser's arrows: whatever is typed is used. @param {string} caption @param {number} value */
@@ -94,6 +95,7 @@ export const feeChoice = () =>
 /** Each sentence is a text of its own, so that the dictionary knows it. @param {string} kind */
 const sentences =
   (kind) =>
+  /** @param {...(string | false | null | undefined)} texts */
   (...texts) =>
     h(
       "p",

@@ -4,7 +4,9 @@ import { parseLine } from "./protocol.js";
 
 export const SERVER_KEY = IDENTITY.packageName;
 
+/** @param {unknown} value @returns {value is Record<string, any>} */
 const isRecord = (value) => typeof value === "object" && value !== null && !Array.isArray(value);
+/** @param {string} text */
 const base64 = (text) => btoa(String.fromCharCode(...new TextEncoder().encode(text)));
 
 /** @param {string} exe */

@@ -2,12 +2,25 @@
 import { ADDRESSES } from "../../config.js";
 import { date as dateOf, orDash, stripTerms } from "../forms.js";
 
-/** @typedef {(text: string) => string} Translate */
+/**
+ * @typedef {(text: string) => string} Translate
+ * @typedef {import("../../answers.js").Analysis} Analysis
+ * @typedef {import("../../answers.js").CommonAnswer} CommonAnswer
+ * @typedef {import("../../answers.js").Diagnosis} Diagnosis
+ * @typedef {import("../../answers.js").HalfCheck} HalfCheck
+ * @typedef {import("../../answers.js").Holdout} Holdout
+ * @typedef {import("../../answers.js").MonteCarlo} MonteCarlo
+ * @typedef {import("../../answers.js").TooFewTrades} TooFewTrades
+ * @typedef {import("../../answers.js").TooShort} TooShort
+ * @typedef {import("../../answers.js").Unavailable} Unavailable
+ * @typedef {import("../../answers.js").WalkForward} WalkForward
+ */
 
 export const APP_URL = `${ADDRESSES.webEdition}/`;
 
 const MINUS = "−";
 
+/** @param {unknown} text */
 export const stripMarkup = (text) => stripTerms(String(text ?? ""));
 
 /**
@@ -19,7 +32,10 @@ export const num = (x, digits = 2) => orDash((v) => `${v < 0 ? MINUS : ""}${Math
 /** A fraction in percent, with its sign either way. */
 export const pct = orDash((x) => `${x < 0 ? "" : "+"}${num(x * 100, 1)} %`);
 
-/** The address that opens a check in the web edition. Values that are not plain words are left out. */
+/**
+ * The address that opens a check in the web edition. Values that are not plain words are left out.
+ * @param {Record<string, any>} request as the assistant gave it @param {string} [lang]
+ */
 export function openLink(request, lang) {
   const query = new URLSearchParams({ go: "test", sub: "one" });
   for (const key of ["strategy", "symbol", "tf", "exchange"]) {
@@ -33,7 +49,7 @@ export function openLink(request, lang) {
 export const plankLine = (before, after, tr) => tr(`Планка значимости: ${num(before)} → ${num(after)}`);
 
 /**
- * @param {any} r the answer to a check
+ * @param {CommonAnswer} r the answer to a check
  * @param {number} before the bar before this check
  * @param {object} request
  * @param {string} lang
@@ -62,21 +78,30 @@ export function testText(r, before, request, lang, tr) {
   ].join("\n");
 }
 
+/** @param {{shift?: Diagnosis["shift"], total?: number}} analysis @param {Translate} tr */
 function shiftLine({ shift, total }, tr) {
-  if (!Number.isFinite(shift?.total)) return null;
+  if (!shift || !Number.isFinite(shift.total)) return null;
   const line = tr(`Сдвиг исполнения на свечу позже: итог ${pct(shift.total)} (без сдвига ${pct(total)}).`);
   return shift.note ? `${line} ${tr(shift.note)}` : line;
 }
 
+/**
+ * @param {{holdout?: Partial<Holdout & TooShort & Unavailable> | null}} analysis any of its forms
+ * @param {Translate} tr
+ */
 function holdoutLine({ holdout }, tr) {
   const { message, learn, check } = holdout ?? {};
   if (message) return `${tr("Отложенный отрезок:")} ${tr(message)}`;
   if (!check) return null;
   return tr(
-    `Отложенный отрезок: на изучении итог ${pct(learn.total)}, t = ${num(learn.tExcess)}; на проверке итог ${pct(check.total)}, t = ${num(check.tExcess)}.`,
+    `Отложенный отрезок: на изучении итог ${pct(/** @type {HalfCheck} */ (learn).total)}, t = ${num(/** @type {HalfCheck} */ (learn).tExcess)}; на проверке итог ${pct(check.total)}, t = ${num(check.tExcess)}.`,
   );
 }
 
+/**
+ * @param {{walkForward?: Partial<WalkForward & TooShort & Unavailable> | null}} analysis any of its forms
+ * @param {Translate} tr
+ */
 function walkForwardLine({ walkForward }, tr) {
   const { message, verdictText, efficiency } = walkForward ?? {};
   if (message) return `${tr("Проверка на будущем (walk-forward):")} ${tr(message)}`;
@@ -84,6 +109,10 @@ function walkForwardLine({ walkForward }, tr) {
   return tr(`Проверка на будущем (walk-forward): ${tr(verdictText)}; эффективность ${num(efficiency)}.`);
 }
 
+/**
+ * @param {{monteCarlo?: Partial<MonteCarlo & TooFewTrades & Unavailable> | null}} analysis any of its forms
+ * @param {Translate} tr
+ */
 function monteCarloLine({ monteCarlo }, tr) {
   const { message, unavailable, verdictText, random } = monteCarlo ?? {};
   // Where random entries could not be drawn, the verdict stands alone.
@@ -91,11 +120,11 @@ function monteCarloLine({ monteCarlo }, tr) {
   if (alone) return `${tr("Монте-Карло:")} ${tr(alone)}`;
   if (!verdictText) return null;
   return tr(
-    `Монте-Карло: ${tr(verdictText)}; случайные входы с теми же сделками дали не меньше в ${Math.round(random.pValue * 100)} % случаев.`,
+    `Монте-Карло: ${tr(verdictText)}; случайные входы с теми же сделками дали не меньше в ${Math.round(/** @type {NonNullable<typeof random>} */ (random).pValue * 100)} % случаев.`,
   );
 }
 
-/** @type {(analysis: any, tr: Translate) => string} */
+/** @type {(analysis: Analysis, tr: Translate) => string} */
 export const analysisText = (analysis, tr) =>
   [shiftLine, holdoutLine, walkForwardLine, monteCarloLine]
     .map((line) => line(analysis, tr))

@@ -20,7 +20,7 @@ export class RpcError extends Error {
 
 /**
  * What a transport keeps for one client and passes in with each of its lines.
- * @typedef {{plans?: Map<string, {args: object, exp: number}>}} McpSession
+ * @typedef {{plans?: Map<string, {args: Record<string, unknown>, exp: number}>}} McpSession
  *
  * @typedef {{content: {type: "text", text: string}[], isError?: true}} ToolResult
  *
@@ -54,6 +54,7 @@ export function parseLine(line) {
   }
 }
 
+/** @param {any} failure whatever was thrown */
 const messageOf = (failure) => String(failure?.message ?? failure);
 
 /**
@@ -61,6 +62,7 @@ const messageOf = (failure) => String(failure?.message ?? failure);
  * @returns {{handle: Handle}} `handle` never rejects: every failure becomes a line
  */
 export function createMcpServer({ name, version, instructions, tr = (text) => text, ...source }) {
+  /** @param {any} params a client's JSON */
   const initialize = ({ protocolVersion }) => ({
     protocolVersion: VERSIONS.includes(protocolVersion) ? protocolVersion : PROTOCOL,
     capabilities: { tools: { listChanged: true }, prompts: {} },
@@ -68,7 +70,10 @@ export function createMcpServer({ name, version, instructions, tr = (text) => te
     instructions,
   });
 
-  /** A tool that fails still answers, so that the assistant can read the reason and explain it. */
+  /**
+   * A tool that fails still answers, so that the assistant can read the reason and explain it.
+   * @param {any} params a client's JSON @param {McpSession} session
+   */
   async function callTool(params, session) {
     try {
       return await source.callTool(session, String(params.name ?? ""), params.arguments || {});
@@ -83,13 +88,16 @@ export function createMcpServer({ name, version, instructions, tr = (text) => te
     Object.entries({
       initialize,
       ping: () => ({}),
-      "tools/list": async (_params, session) => ({ tools: await source.listTools(session) }),
+      "tools/list": async (/** @type {unknown} */ _params, /** @type {McpSession} */ session) => ({
+        tools: await source.listTools(session),
+      }),
       "tools/call": callTool,
       "prompts/list": () => ({ prompts: source.listPrompts() }),
-      "prompts/get": (params) => source.getPrompt(String(params.name ?? ""), params.arguments || {}),
+      "prompts/get": (/** @type {any} */ params) => source.getPrompt(String(params.name ?? ""), params.arguments || {}),
     }),
   );
 
+  /** @param {McpSession} session @param {{id: unknown, method: string, params?: unknown}} message */
   async function answer(session, { id, method, params }) {
     try {
       const run = methods.get(method);

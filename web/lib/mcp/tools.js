@@ -46,7 +46,7 @@ const INSTRUCTIONS = [
 /** @param {(text: string) => string} tr */
 export const instructionsText = (tr) => INSTRUCTIONS.map((line) => stripMarkup(tr(line))).join("\n");
 
-/** @param {Tool} tool */
+/** @param {Tool} tool @param {(text: string) => string} tr */
 function listing({ name, title, description, properties = {}, required, annotations }, tr) {
   const translated = Object.entries(properties).map(([key, schema]) => [
     key,
@@ -61,7 +61,7 @@ function listing({ name, title, description, properties = {}, required, annotati
  * @returns {import("./protocol.js").ToolSource}
  */
 export function createTools({
-  tr = (text) => text,
+  tr = (/** @type {string} */ text) => text,
   lang = "ru",
   version = null,
   now = Date.now,
@@ -72,6 +72,7 @@ export function createTools({
   const tools = [lookupTools, checkTools, scanTools, paperTools].flatMap((family) => family(context));
   const list = tools.map((tool) => listing(tool, tr));
 
+  /** @param {import("./protocol.js").McpSession} session @param {string} name @param {unknown} args */
   async function callTool(session, name, args) {
     const tool = tools.find((candidate) => candidate.name === name);
     if (!tool) throw new RpcError(ERROR.params, tr(`Неизвестный инструмент: ${name}`));

@@ -21,6 +21,7 @@ import { change, go, live } from "../shared/view.js";
 const plan = keyedRequest(({ body }) => work.api("api/bots/plan", body));
 const comparison = keyedRequest(recorded((body) => work.api("api/bots/compare", body)));
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const bodyOf = (a) => ({ symbol: a.symbol, ...costSettings(work.currentReq()) });
 
 /** @type {StepOf} */
@@ -34,6 +35,7 @@ export const coinStep = (a) => ({
   foot: () => ({ main: nextButton(a, a.symbol) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planText(a) {
   const { answer: p, error } = plan({ body: bodyOf(a), records: work.journal().length });
   if (error) return "Запишет 3 попытки в журнал: [[Планка значимости|планка]] вырастет.";
@@ -59,26 +61,31 @@ const beforeRun = (a) => ({
   }),
 });
 
-/** @type {(regime: string[], summaries: any) => import("../../ui/dom.js").Child[]} */
+/**
+ * @typedef {import("../../answers.js").BotsComparison} BotsComparison
+ * @type {(regime: (typeof C_REGIMES)[number], summaries: BotsComparison["summary"]) => import("../../ui/dom.js").Child[]}
+ */
 function regimeRow([regime, title], summaries) {
   const windows = summaries[regime]?.hold?.n;
-  const note = (text) => h("div", { class: "help" }, text);
-  const botCell = (bot) => {
+  const note = (/** @type {string} */ text) => h("div", { class: "help" }, text);
+  const botCell = (/** @type {import("../../answers.js").BotKind} */ bot) => {
     const summary = summaries[regime]?.[bot];
     const { main, sub } = cCell(summary);
     return [h("b", null, main), sub.map(note), summary?.n < windows && note(`отрезков: ${summary.n}`)];
   };
   return [
     [h("b", null, title), note(windows ? `отрезков: ${windows}` : "отрезков такого рынка не было")],
-    ...["hold", ...C_BOTS].map(botCell),
+    .../** @type {import("../../answers.js").BotKind[]} */ (["hold", ...C_BOTS]).map(botCell),
   ];
 }
 
+/** @param {(typeof C_BOTS)[number]} bot @param {BotsComparison["summary"]} summaries */
 function againstHold(bot, summaries) {
   const phrases = C_REGIMES.map(([regime], i) => [i > 0 && "; ", cPhrase(summaries[regime]?.[bot]?.vsHold, regime)]);
   return summaries.all[bot] && h("p", { class: "plain" }, h("b", null, tn(C_TITLES[bot])), ": ", phrases, ".");
 }
 
+/** @param {BotsComparison} r */
 const comparisonView = (r) => [
   h(
     "p",

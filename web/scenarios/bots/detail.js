@@ -20,8 +20,11 @@ import { change, go, redraw, refresh } from "../shared/view.js";
 
 /** @typedef {import("./compare.js").StepOf} StepOf */
 
+/** @typedef {import("../../answers.js").DcaAnswer | import("../../ui/result/result.js").CheckResult} DetailAnswer */
+
 const NOT_RUN = { ran: false, decided: false };
 
+/** @type {{member: keyof typeof import("../logic/bots.js").DEFAULT_DCA, label: string, min: number}[]} */
 const DCA_FIELDS = [
   { member: "budget", label: "Бюджет всего, $", min: 10 },
   { member: "buys", label: "Покупок", min: 1 },
@@ -35,7 +38,11 @@ const DCA_CURVES = [
 ];
 
 const check = keyedRequest(
-  recorded((req) => (req.strategy === "dca" ? work.api("api/dca", req) : work.runOne(req))),
+  recorded(
+    /** @type {(req: {strategy: string}) => Promise<DetailAnswer>} */ (
+      (req) => (req.strategy === "dca" ? work.api("api/dca", req) : work.runOne(req))
+    ),
+  ),
   redraw,
 );
 
@@ -51,11 +58,14 @@ export const coinStep = (a) => ({
   foot: () => ({ note: a.symbol && `Выбрано: ${short(a.symbol)} · ${A_TF.get(a.tf)}`, main: nextButton(a, a.symbol) }),
 });
 
-const edit = (settings) => change({ ...NOT_RUN, paramsOk: false, ...settings }, refresh);
+const edit = (/** @type {object} */ settings) => change({ ...NOT_RUN, paramsOk: false, ...settings }, refresh);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function dcaFields(a) {
+  /** @param {(typeof DCA_FIELDS)[number]} field */
   const dcaField = ({ member, label, min }) => {
-    const oninput = ({ target }) => edit({ dca: { ...a.dca, [member]: Number(target.value) } });
+    const oninput = (/** @type {{target: HTMLInputElement}} */ { target }) =>
+      edit({ dca: { ...a.dca, [member]: Number(target.value) } });
     return labelled(label, h("input", { type: "number", min, value: a.dca[member], oninput }));
   };
   return card(
@@ -67,7 +77,7 @@ function dcaFields(a) {
 /** @type {StepOf} */
 export function paramsStep(a) {
   const isDca = a.bot === "dca";
-  const fromForm = () => (isDca ? {} : { [a.bot]: work.currentReq()[a.bot] });
+  const fromForm = () => (isDca ? {} : { [a.bot]: work.currentReq()[/** @type {"grid" | "carry"} */ (a.bot)] });
   const confirmed = () => go(4, { ...fromForm(), paramsOk: true });
   return {
     body: [
@@ -97,6 +107,7 @@ export function conditionsStep(a) {
   };
 }
 
+/** @param {import("../../answers.js").DcaAnswer} answer */
 function dcaResult({ strategy, hold, half, tExcess, plank, significant, repeat, dca, series, verdict }) {
   const spent = Math.round(dca.spent * 100);
   return card(
@@ -126,10 +137,11 @@ function dcaResult({ strategy, hold, half, tExcess, plank, significant, repeat, 
 }
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
-const stageResult = (a) => (answer) => {
-  work.renderResult(answer, { asked: () => detailedReq(a, work.currentReq()) });
-  return borrow("result");
-};
+const stageResult =
+  (a) => (/** @type {import("../../answers.js").GridAnswer | import("../../answers.js").CarryAnswer} */ answer) => {
+    work.renderResult(answer, { asked: () => detailedReq(a, work.currentReq()) });
+    return borrow("result");
+  };
 
 /** @type {StepOf} */
 export function resultStep(a) {
@@ -138,7 +150,14 @@ export function resultStep(a) {
   return {
     body: unanswered
       ? prompt("Проверка не запущена.", "Повторить", outcome.retry)
-      : shownOutcome(outcome, "Считаю на всей истории…", a.bot === "dca" ? dcaResult : stageResult(a)),
+      : shownOutcome(
+          outcome,
+          "Считаю на всей истории…",
+          // Only the DCA bot is answered by its own route.
+          /** @type {(answer: DetailAnswer) => import("../../ui/dom.js").Child} */ (
+            a.bot === "dca" ? dcaResult : stageResult(a)
+          ),
+        ),
     foot: () => ({ main: nextButton(a, outcome.answer) }),
   };
 }
@@ -148,6 +167,7 @@ function toMinuteCandles() {
   $("gridMinutes")?.scrollIntoView({ block: "center" });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function watch(a) {
   const form = work.currentReq();
   const { budget, ...dca } = a.dca ?? {};

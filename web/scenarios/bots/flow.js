@@ -15,8 +15,9 @@ import * as detail from "./detail.js";
 
 const FRESH = { paramsOk: false, ran: false, decided: false, grid: undefined, carry: undefined, condVals: undefined };
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatStep(a) {
-  const botTile = (bot) =>
+  const botTile = (/** @type {(typeof C_BOTS)[number]} */ bot) =>
     tile({
       title: C_TITLES[bot],
       text: `Обычно берут, когда: ${C_WHEN[bot]}.`,
@@ -43,6 +44,7 @@ function whatStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function prepare(a) {
   if (a.bot) a.tf ??= C_TFS[a.bot][0];
   if (a.bot === "dca") a.dca = { ...DEFAULT_DCA, ...a.dca };
@@ -55,6 +57,7 @@ function prepare(a) {
   restoreConditions(a);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const branch = (a) => (comparesBots(a) ? compare : detail);
 
 /** @type {import("../shared/step.js").Flow} */

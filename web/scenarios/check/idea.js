@@ -35,6 +35,7 @@ function ideaCard(a, idea) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function ideaStep(a) {
   const own = tile({
     title: "Своя стратегия →",
@@ -49,6 +50,7 @@ function ideaStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const parameters = (a) =>
   Boolean(findIdea(strategies(), a.idea)?.params.length) &&
   folded(
@@ -57,6 +59,7 @@ const parameters = (a) =>
     help("Подбор параметров — тоже попытки: каждая новая настройка поднимает [[Планка значимости|планку]]."),
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function putIntoForm(a) {
   if (a.idea && selectIdea(a.idea)) applyFields({ params: a.condVals?.params });
 }

@@ -14,7 +14,7 @@ import { redraw } from "../shared/view.js";
 /**
  * @typedef {import("../logic/catalog.js").ActiveScenario} ActiveScenario
  * @typedef {import("../../ui/dom.js").Child} Child
- * @typedef {{id: string, name: string, spec: object, updated?: string, broken?: boolean}} RuleSet
+ * @typedef {import("../../answers.js").ListedRules} RuleSet
  */
 
 const NAME_LENGTH = 60;
@@ -27,7 +27,7 @@ function library(a) {
 }
 
 /** @type {(a: ActiveScenario) => RuleSet | undefined} */
-const savedSet = (a) => library(a).answer?.find((set) => set.id === a.savedAs && !set.broken);
+const savedSet = (a) => library(a).answer?.find((/** @type {RuleSet} */ set) => set.id === a.savedAs && !set.broken);
 
 /** Whether the rules were edited since they were loaded or saved. @param {ActiveScenario} a */
 export const changed = (a) => normalForm(a.spec) !== a.base;
@@ -42,7 +42,11 @@ export function forgetDeletedSet(a) {
   save();
 }
 
-/** A button that changes the library: `write` gives what follows from that for the scenario. */
+/**
+ * A button that changes the library: `write` gives what follows from that for the scenario.
+ * @param {ActiveScenario} a @param {Child} label @param {HTMLElement} errorLine
+ * @param {() => Promise<object | false | undefined>} write
+ */
 function writeButton(a, label, errorLine, write, cls = "small") {
   const act = async () => {
     Object.assign(a, await write());
@@ -54,7 +58,7 @@ function writeButton(a, label, errorLine, write, cls = "small") {
   return control;
 }
 
-/** A button that opens or closes one of the library's forms. */
+/** A button that opens or closes one of the library's forms. @param {ActiveScenario} a @param {string} label @param {object} forms */
 const formButton = (a, label, forms) =>
   button(
     label,
@@ -65,9 +69,11 @@ const formButton = (a, label, forms) =>
     "sec small",
   );
 
-const nameInput = (value) => h("input", { value, maxlength: NAME_LENGTH, "aria-label": "Название" });
+const nameInput = (/** @type {string} */ value) =>
+  h("input", { value, maxlength: NAME_LENGTH, "aria-label": "Название" });
 const newErrorLine = () => h("p", { class: "err", role: "alert" });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function proposedName(a) {
   if (a.source.startsWith("idea:")) return T(a.ideaTitle).slice(0, NAME_LENGTH);
   return savedSet(a)?.name ?? T(`Мои правила ${(library(a).answer?.length ?? 0) + 1}`);
@@ -77,6 +83,7 @@ function proposedName(a) {
 export function saveControl(a, label) {
   if (!memoryOf(a).saving) return formButton(a, label, { saving: true });
   const [input, errorLine, set] = [nameInput(proposedName(a)), newErrorLine(), savedSet(a)];
+  /** @param {string} [replacedId] */
   const saveAs = (replacedId) => async () => {
     const saved = work.api("api/rules/save", { id: replacedId, name: input.value, spec: a.spec });
     const { id, name } = await saved.catch((failure) => {
@@ -105,6 +112,7 @@ export function saveControl(a, label) {
   );
 }
 
+/** @param {ActiveScenario} a @param {RuleSet} set @param {HTMLElement} errorLine */
 function renameControls(a, { id, name }, errorLine) {
   const input = nameInput(name);
   const rename = async () => {
@@ -132,7 +140,11 @@ function setCard(a, set, pick) {
     ),
     set.broken
       ? help("Правила повреждены: выбрать нельзя, можно удалить.")
-      : h("p", { class: "help" }, sentences(...ruleSentences(set.spec))),
+      : h(
+          "p",
+          { class: "help" },
+          sentences(...ruleSentences(/** @type {object} a set that is not broken */ (set.spec))),
+        ),
     h("div", { class: "inline" }, memoryOf(a).renaming === set.id ? renameControls(a, set, errorLine) : controls),
     errorLine,
   );
@@ -144,7 +156,7 @@ export function libraryList(a, pick) {
   const error = outcome.error && `Не удалось загрузить «Мои правила»: ${outcome.error}`;
   return shownOutcome({ ...outcome, error }, "Загружаю…", (sets) =>
     sets.length > 0
-      ? sets.map((set) => setCard(a, set, pick))
+      ? sets.map((/** @type {RuleSet} */ set) => setCard(a, set, pick))
       : nothing("Здесь появятся правила, которые вы сохраните кнопкой «Сохранить как…»."),
   );
 }

@@ -28,6 +28,7 @@ import { askForRun, runButton } from "./steps.js";
  * @typedef {import("../logic/catalog.js").ActiveScenario} ActiveScenario
  * @typedef {import("../../ui/dom.js").Child} Child
  * @typedef {{underTable?: Child, inCard?: Child}} Extras What scenario B adds.
+ * @typedef {import("../logic/check.js").CoinResultRow} CoinResultRow
  */
 
 const HEAD = ["Монета", "Идея / удержание", "Просадка идеи / удержания", "t / планка", ""];
@@ -42,8 +43,10 @@ const ANSWER_GONE =
   "Подробный результат этой монеты не сохраняется между запусками, а разбору он нужен. Проверьте заново — повтор не добавляет попытку.";
 const EDIT_COSTS = "Каждая новая проверка изменённых правил — новая попытка: [[Планка значимости|планка]] вырастет.";
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const decisionOf = (a) => (a.id === "B" ? decideB : decide)(a.results);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function analyseBest(a) {
   const { symbol } = bestRow(a.results) ?? {};
   if (!answerOf(a, symbol)) return go(4, {}, ANSWER_GONE);
@@ -53,11 +56,13 @@ function analyseBest(a) {
   $("deep").click();
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function watchBest(a) {
   const req = { ...work.currentReq(), symbol: bestRow(a.results)?.symbol };
   openE({ req, from: a.id, ideaTitle: a.ideaTitle });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function seeSimilar(a) {
   memoryOf(a).approach = work.approachOf(a.idea);
   go(1, NO_RESULTS);
@@ -66,6 +71,7 @@ function seeSimilar(a) {
 /** @type {(a: ActiveScenario, extras: Extras) => Child} */
 function decisionBox(a, { inCard }) {
   const decision = decisionOf(a);
+  /** @type {Record<string, [string, () => void]>} */
   const buttons = {
     deep: ["Полный разбор: удача или закономерность", () => analyseBest(a)],
     paper: ["Наблюдать на бумаге", () => watchBest(a)],
@@ -78,12 +84,14 @@ function decisionBox(a, { inCard }) {
   return decisionCard(decision, (action) => buttons[action], inCard, note);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} symbol */
 function removeCoin(a, symbol) {
-  const without = (symbols) => symbols?.filter((other) => other !== symbol);
-  const results = a.results.filter((result) => result.symbol !== symbol);
+  const without = (/** @type {string[] | undefined} */ symbols) => symbols?.filter((other) => other !== symbol);
+  const results = a.results.filter((/** @type {CoinResultRow} */ result) => result.symbol !== symbol);
   change({ coins: without(a.coins), ranCoins: without(a.ranCoins), results, decided: null });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {CoinResultRow} result */
 function failedRow(a, { symbol, error }) {
   const name = h("b", null, short(symbol));
   if (!error) return row([name, cell({ colspan: 4, class: "help" }, "не проверена: проверка прервана")]);
@@ -95,6 +103,7 @@ function failedRow(a, { symbol, error }) {
   ]);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {CoinResultRow} result */
 function coinRows(a, result) {
   const { symbol, stratTotal, holdTotal, stratDD, holdDD, tExcess, plank } = result;
   const status = rowStatus(result);
@@ -122,13 +131,15 @@ function coinRows(a, result) {
   return [line, row([cell({ colspan: HEAD.length }, borrow("result"), borrow("analysis"))], { class: "scn-detail" })];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const resultTable = (a) =>
   a.results?.length > 0 &&
   table(
     HEAD,
-    a.results.flatMap((result) => coinRows(a, result)),
+    a.results.flatMap((/** @type {CoinResultRow} */ result) => coinRows(a, result)),
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function detailHint(a) {
   const best = bestRow(a.results);
   if (answerOf(a, best?.symbol)) {
@@ -140,6 +151,7 @@ function detailHint(a) {
   return h("p", { class: "help" }, link(label, askForRun));
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const staleWarning = (a) =>
   isStale(a) && prompt("⚠ Условия изменились после проверки — проверьте заново.", "Проверить заново", askForRun);
 

@@ -18,6 +18,11 @@ import { decisionStep, resultStep } from "./outcome.js";
 import { NO_RESULTS } from "./run.js";
 import { checkFlow, conditionsStep } from "./steps.js";
 
+/**
+ * @param {import("../logic/catalog.js").ActiveScenario} a
+ * @param {object} spec
+ * @param {object} origin
+ */
 function loadRules(a, spec, origin) {
   if (changed(a) && !confirm(T("Заменить текущие правила? Несохранённые изменения пропадут."))) return;
   // "Changed" counts from the rules as the builder completes them.
@@ -35,6 +40,7 @@ function loadRules(a, spec, origin) {
   });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const emptyTab = (a) =>
   prompt(
     "Пустые правила: добавьте индикаторы и условия входа в конструкторе ниже.",
@@ -43,35 +49,44 @@ const emptyTab = (a) =>
     "help",
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function ideaTab(a) {
+  /** @param {import("../logic/catalog.js").Idea} idea */
   const ideaTile = ({ key, title, short, spec }) => {
     const source = `idea:${key}`;
     return tile({
       title,
       text: short,
       on: a.source === source,
-      act: () => loadRules(a, spec, { source, ideaTitle: title }),
+      act: () =>
+        loadRules(a, /** @type {object} only ideas with rules are listed */ (spec), { source, ideaTitle: title }),
     });
   };
   const ideas = strategies().filter((idea) => idea.spec && ideaAllowed(idea));
   return h("div", { class: "scn-scroll" }, ideaTiles(ideas, memoryOf(a), ideaTile));
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const mineTab = (a) =>
-  libraryList(a, ({ id, name, spec }) => loadRules(a, spec, { source: `mine:${id}`, savedAs: id, ideaTitle: name }));
+  libraryList(a, ({ id, name, spec }) =>
+    loadRules(a, /** @type {object} */ (spec), { source: `mine:${id}`, savedAs: id, ideaTitle: name }),
+  );
 
+/** @type {Record<string, {title: string, draw: (a: import("../logic/catalog.js").ActiveScenario) => import("../../ui/dom.js").Child}>} */
 const TABS = {
   empty: { title: "Собрать с нуля", draw: emptyTab },
   idea: { title: "Взять правила идеи", draw: ideaTab },
   mine: { title: "Мои правила", draw: mineTab },
 };
 
-const sourceKind = (a) => a.source.split(":")[0];
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
+const sourceKind = (a) => /** @type {"empty" | "idea" | "mine"} */ (a.source.split(":")[0]);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function tabs(a) {
   const memory = memoryOf(a);
   memory.tab ??= sourceKind(a);
-  const open = (tab) => {
+  const open = (/** @type {string} */ tab) => {
     memory.tab = tab;
     redraw();
   };
@@ -81,6 +96,7 @@ function tabs(a) {
   return [h("div", { class: "seg" }, buttons), TABS[memory.tab].draw(a)];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function sourceLine(a) {
   const text = {
     empty: "Свои правила.",
@@ -91,9 +107,10 @@ function sourceLine(a) {
   return h("p", { class: "titled" }, h("b", null, text), mark);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function rulesStep(a) {
   forgetDeletedSet(a);
-  work.onBuilder((spec) => {
+  work.onBuilder((/** @type {object} */ spec) => {
     if (specOk(spec) && normalForm(spec) !== normalForm(a.spec)) change({ ...NO_RESULTS, spec }, refresh);
   });
   return {
@@ -120,9 +137,11 @@ function rulesStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const rulesInWords = (a) =>
   prompt([h("b", null, "Правила: "), sentences(...ruleSentences(a.spec))], "Изменить", () => go(1), "plain");
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function extras(a) {
   const n = ruleVariants(work.journal(), a);
   const why =
@@ -138,7 +157,7 @@ function extras(a) {
   };
 }
 
-/** A request must never leave with older rules than the scenario's. */
+/** A request must never leave with older rules than the scenario's. @param {import("../logic/catalog.js").ActiveScenario} a */
 function putIntoForm(a) {
   const inBuilder = field("strategy").value === "custom" && work.getCustom();
   if (!inBuilder || normalForm(inBuilder) !== normalForm(a.spec)) work.setCustom(a.spec);

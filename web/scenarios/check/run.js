@@ -34,9 +34,10 @@ export function showAnswer(a, symbol) {
   work.renderResult(answerOf(a, symbol), { asked: () => ({ ...work.currentReq(), symbol }) });
 }
 
+/** @param {{symbol: string, strategy: string}} req @param {Map<string, import("../../answers.js").CommonAnswer>} answers */
 async function checkCoin(req, answers) {
   try {
-    const answer = await work.runOne(req);
+    const answer = /** @type {import("../../answers.js").CommonAnswer} */ (await work.runOne(req));
     answers.set(req.symbol, answer);
     return resultRow(req.symbol, answer);
   } catch (failure) {
@@ -47,7 +48,9 @@ async function checkCoin(req, answers) {
 /** @param {ActiveScenario} a */
 async function runAll(a) {
   const base = work.currentReq();
+  /** @type {Map<string, import("../../answers.js").CommonAnswer>} */
   const answers = new Map();
+  /** @type {import("../logic/check.js").CoinResultRow[]} */
   const results = [];
   running = a;
   Object.assign(memoryOf(a), { answers, openCoin: null });

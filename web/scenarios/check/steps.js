@@ -21,11 +21,13 @@ import { isRunning, NO_RESULTS } from "./run.js";
 /**
  * @typedef {import("../logic/catalog.js").ActiveScenario} ActiveScenario
  * @typedef {import("../shared/step.js").Step} Step
+ * @typedef {import("../shared/coins.js").CoinFact} CoinFact
  */
 
 /** The wizard's advice on the stage that a step stands for. @param {string} stage */
 export function whyBox(stage) {
   const { why, mistake, lesson } = /** @type {import("../../ui/wizard/steps.js").WizardStep} */ (stepOfStage(stage));
+  /** @param {string} label @param {string} text */
   const line = (label, text) => h("p", null, h("b", null, label), tn(text));
   return more(
     "Зачем и частая ошибка",
@@ -36,23 +38,27 @@ export function whyBox(stage) {
   );
 }
 
+/** @param {string} symbol */
 function historyNote(symbol) {
   const { answer, error } = coinFacts();
-  const coin = answer?.find((row) => row.symbol === symbol);
+  const coin = answer?.find((/** @type {CoinFact} */ row) => row.symbol === symbol);
   if (!coin) return h("span", { class: "grow" }, answer || error ? DASH : "…");
   if (coin.error) return h("span", { class: "grow" }, coin.error);
-  const since = new Date(coin.from * 1000).getUTCFullYear();
+  const facts = /** @type {import("../../answers.js").CoinRow} */ (coin);
+  const since = new Date(facts.from * 1000).getUTCFullYear();
   return h(
     "span",
     { class: "grow" },
-    `история с ${since} (${fixed(coin.years, 1)} г.) · оборот ${fixed(coin.turnover30 / 1e6, 0)} млн в день`,
-    coin.years < MIN_YEARS && [" ", h("span", { class: "badge b-mid" }, "история меньше 3 лет")],
+    `история с ${since} (${fixed(facts.years, 1)} г.) · оборот ${fixed(facts.turnover30 / 1e6, 0)} млн в день`,
+    facts.years < MIN_YEARS && [" ", h("span", { class: "badge b-mid" }, "история меньше 3 лет")],
   );
 }
 
+/** @param {ActiveScenario} a @param {string} symbol */
 function coinRow(a, symbol) {
+  /** @param {{target: HTMLInputElement}} event */
   const onchange = ({ target }) => {
-    const others = a.coins.filter((coin) => coin !== symbol);
+    const others = a.coins.filter((/** @type {string} */ coin) => coin !== symbol);
     change({ ...NO_RESULTS, coins: target.checked ? [...others, symbol] : others }, refresh);
   };
   return h(
@@ -64,6 +70,7 @@ function coinRow(a, symbol) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function addCoinForm(a) {
   const input = h("input", {
     placeholder: "например SUIUSDT",
@@ -71,7 +78,7 @@ function addCoinForm(a) {
     autocapitalize: "characters",
   });
   const message = h("p", { class: "err", role: "alert" });
-  const onsubmit = async (event) => {
+  const onsubmit = async (/** @type {SubmitEvent} */ event) => {
     event.preventDefault();
     fill(message);
     const { symbol, error } = await work.addCoin(input.value);
@@ -86,7 +93,11 @@ function addCoinForm(a) {
 
 /** @type {(a: ActiveScenario) => Step} */
 function coinsStep(a) {
-  const years = () => new Map(coinFacts().answer?.map((coin) => [coin.symbol, coin.years]));
+  // A coin whose facts failed has no years, which reads as history enough.
+  const years = () =>
+    /** @type {Map<string, number>} */ (
+      new Map(coinFacts().answer?.map((coin) => [coin.symbol, /** @type {CoinFact} */ (coin).years]))
+    );
   const advice = () => coinsAdvice({ coins: a.coins, years: years() });
   const failure = ({ error, retry } = coinFacts()) =>
     error && errorLine(`Не удалось загрузить историю монет: ${error}`, retry);

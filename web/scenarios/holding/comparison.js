@@ -12,16 +12,19 @@ import { help, lessonLinks } from "../shared/parts.js";
 /** @typedef {{v: string, index?: number, preset?: any, label?: string}} Variant Holding has no preset. */
 
 const HEAD = ["Вариант", "Итог", "Годовых", "Наибольшее падение", "Худший год", "Дней до восстановления", "Сделок"];
+/** @type {Record<string, string>} */
 const COLORS = { hold: "--mut", share: "--acc", sma: "--fig-blue", dca: "--good", ladder: "--fig-violet" };
 
 const pct = orDash((x) => mn(pct0(x).replace(/^(?!-)/, "+")));
-const figure = (text) => cell({ class: "nowrap" }, text);
+const figure = (/** @type {string} */ text) => cell({ class: "nowrap" }, text);
 
 /** A variant's part of an answer's member, at its preset. @type {(byVariant: any, variant: Variant) => any} */
 const partOf = (byVariant, { v, index }) => (index === undefined ? byVariant[v] : byVariant[v][index]);
 
+/** @param {Variant} variant */
 const nameOf = ({ v, label = "" }) => [h("b", null, tn(D_TITLES[v])), label && [" (", label, ")"]];
 
+/** @param {Variant} variant @param {import("../../answers.js").HoldingVariant} run */
 function figuresRow(variant, { total, cagr, maxDrawdown, worstYear, recoveryDays, trades }) {
   const year = worstYear ? `${worstYear.year}: ${pct(worstYear.ret)}` : DASH;
   const figures = [pct(total), pct(cagr), pct(maxDrawdown), year].map(figure);
@@ -30,7 +33,7 @@ function figuresRow(variant, { total, cagr, maxDrawdown, worstYear, recoveryDays
   });
 }
 
-/** @type {(variant: Variant, run: any, variants: any) => HTMLTableRowElement} */
+/** @type {(variant: Variant, run: import("../../answers.js").HoldingVariant, variants: any) => HTMLTableRowElement} */
 function rangeRow({ v, preset }, run, variants) {
   const { total, mdd } = dRange(variants[v]);
   const place = total[1] > total[0] ? (run.total - total[0]) / (total[1] - total[0]) : 0.5;
@@ -44,7 +47,9 @@ function rangeRow({ v, preset }, run, variants) {
   return row([cell({ colspan: HEAD.length, class: "help" }, line)], { class: "scn-sequel" });
 }
 
+/** @param {import("../../answers.js").HoldingComparison["series"]} series @param {Variant[]} shown */
 function chart(series, shown) {
+  /** @param {unknown} _ @param {number} i */
   const point = (_, i) =>
     Object.fromEntries(shown.map((variant) => [variant.v, Math.log10(partOf(series, variant)[i])]));
   const curves = shown.map(({ v }) => ({ key: v, color: COLORS[v], label: stripTerms(D_TITLES[v]) }));
@@ -54,8 +59,13 @@ function chart(series, shown) {
   ];
 }
 
+/** @param {import("../../answers.js").HoldingComparison} answer @param {Variant[]} shown */
 function fromPeak({ peak, peakT }, shown) {
-  const line = (variant) => [nameOf(variant), pct(partOf(peak, variant).total), pct(partOf(peak, variant).maxDrawdown)];
+  const line = (/** @type {Variant} */ variant) => [
+    nameOf(variant),
+    pct(partOf(peak, variant).total),
+    pct(partOf(peak, variant).maxDrawdown),
+  ];
   return [
     h("h3", null, `Если бы начали на вершине ${date(peakT)}`),
     help(
@@ -65,7 +75,7 @@ function fromPeak({ peak, peakT }, shown) {
   ];
 }
 
-/** @type {(answer: any, shown: Variant[]) => import("../../ui/dom.js").Child} */
+/** @type {(answer: import("../../answers.js").HoldingComparison, shown: Variant[]) => import("../../ui/dom.js").Child} */
 export function comparisonView(r, shown) {
   const rows = shown.flatMap((variant) => {
     const run = partOf(r.variants, variant);

@@ -21,9 +21,9 @@ const NOT_RUN = { ran: false, decided: false };
 
 const comparison = keyedRequest((body) => work.api("api/compare", body), redraw);
 
-const presetsOf = (v) => work.meta().comparePresets.presets[v];
+const presetsOf = (/** @type {string} */ v) => work.meta().comparePresets.presets[v];
 
-/** The variants to show, holding first. @returns {import("./comparison.js").Variant[]} */
+/** The variants to show, holding first. @param {import("../logic/catalog.js").ActiveScenario} a @returns {import("./comparison.js").Variant[]} */
 function shownVariants({ choice }) {
   const calmer = D_VARIANTS.filter((v) => choice.on[v]).map((v) => {
     const preset = presetsOf(v)[choice.pick[v]];
@@ -32,6 +32,7 @@ function shownVariants({ choice }) {
   return [{ v: "hold" }, ...calmer];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const whatStep = (a) => ({
   ask: "Что держите?",
   body: [
@@ -43,7 +44,9 @@ const whatStep = (a) => ({
   foot: () => ({ note: a.symbol && `Выбрано: ${short(a.symbol)}`, main: nextButton(a, a.symbol) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} v */
 function variantCard({ choice }, v) {
+  /** @param {"on" | "pick"} member @param {boolean | number} value */
   const set = (member, value) => change({ choice: { ...choice, [member]: { ...choice[member], [v]: value } } });
   const presets = presetsOf(v).map((preset, index) => [index, presetLabel(v, preset)]);
   return h(
@@ -51,12 +54,13 @@ function variantCard({ choice }, v) {
     { class: "card scn-prompt scn-variant" },
     checkbox(h("b", null, plain(D_TITLES[v])), {
       checked: choice.on[v],
-      onchange: ({ target }) => set("on", target.checked),
+      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) => set("on", target.checked),
     }),
     toggles(presets, choice.pick[v], (index) => set("pick", index)),
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const compareStep = (a) => ({
   body: [
     help(
@@ -75,6 +79,7 @@ const compareStep = (a) => ({
   foot: () => ({ main: mainButton("Сравнить", () => go(3, { ran: true, decided: false })) }),
 });
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function resultStep(a) {
   const outcome = comparison({ symbol: a.symbol, ...costSettings(work.currentReq()) });
   return {
@@ -86,11 +91,13 @@ function resultStep(a) {
   };
 }
 
+/** @param {{symbol: string, tf: string, strategy: string}} req the request of a variant */
 function checkAsIdea({ symbol, tf, ...req }) {
   const ideaTitle = findIdea(strategies(), req.strategy)?.title;
   openA({ step: 3, idea: req.strategy, ideaTitle, coins: [symbol], tf, from: "D", condVals: conditionValues(req) });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function decisionStep(a) {
   const variants = shownVariants(a);
   const { v, preset } = variants.find((variant) => variant.v === a.paperV) ?? variants[1] ?? variants[0];
@@ -109,7 +116,14 @@ function decisionStep(a) {
         { class: "row wide" },
         labelled(
           "Вариант",
-          h("select", { value: v, onchange: ({ target }) => change({ paperV: target.value }) }, choices),
+          h(
+            "select",
+            {
+              value: v,
+              onchange: (/** @type {{target: HTMLSelectElement}} */ { target }) => change({ paperV: target.value }),
+            },
+            choices,
+          ),
         ),
       ),
       preset && h("p", { class: "tag" }, presetLabel(v, preset)),
@@ -127,6 +141,7 @@ function decisionStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function prepare(a) {
   const { def } = work.meta().comparePresets;
   a.choice ??= dDefaultChoice(def);

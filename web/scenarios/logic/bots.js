@@ -3,10 +3,13 @@
 import { DASH, fixed } from "../../ui/format.js";
 import { dcaAmount } from "./fields.js";
 
+/** @type {Exclude<import("../../answers.js").BotKind, "hold">[]} */
 export const C_BOTS = ["grid", "dca", "carry"];
 
+/** @type {Record<string, string[]>} */
 export const C_TFS = { grid: ["1h", "4h"], carry: ["1h"], dca: ["1D"] };
 
+/** @type {Record<string, string>} */
 export const C_TITLES = {
   hold: "Удержание",
   grid: "[[Сетка (грид-бот)|Сетка]]",
@@ -14,12 +17,14 @@ export const C_TITLES = {
   carry: "[[Carry|Carry]]",
 };
 
+/** @type {Record<string, string>} */
 export const C_WHEN = {
   grid: "цена ходит в диапазоне",
   dca: "копить монету частями, не угадывая момент",
   carry: "получать [[Фандинг|фандинг]], не завися от цены",
 };
 
+/** @type {[keyof import("../../answers.js").BotsComparison["summary"], string][]} */
 export const C_REGIMES = [
   ["up", "Рост"],
   ["down", "Падение"],
@@ -35,6 +40,7 @@ export const C_LESSONS = [
 
 export const DEFAULT_DCA = { budget: 1000, buys: 13, every: 7 };
 
+/** @type {Record<string, string>} */
 const REGIME_WORDS = {
   up: "в отрезках роста",
   down: "в отрезках падения",

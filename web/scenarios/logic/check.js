@@ -64,7 +64,7 @@ export function previewText({ newAttempts: k, plankAfter }, n) {
   );
 }
 
-/** What is stored of a coin's answer. It names its `rival` unless that is holding the coin. @type {(symbol: string, answer: any) => CoinResultRow} */
+/** What is stored of a coin's answer. It names its `rival` unless that is holding the coin. @type {(symbol: string, answer: import("../../answers.js").CommonAnswer) => CoinResultRow} */
 export const resultRow = (symbol, answer) => ({
   symbol,
   tExcess: answer.tExcess,
@@ -87,6 +87,7 @@ export function rowStatus({ error, skipped, noTrades, beat, tExcess, plank }) {
   return tExcess > plank ? "passed" : "below";
 }
 
+/** @param {CoinResultRow} row */
 const rank = (row) => COUNTED.indexOf(rowStatus(row));
 
 /** @type {(rows: CoinResultRow[]) => CoinResultRow | undefined} */
@@ -96,6 +97,7 @@ export const bestRow = (rows) =>
 /** The form of a count after "из": a dictionary knows only 1 as singular, Russian also 21, 31 and so on. @type {(n: number, only: string, one: string, many: string) => string} */
 export const outOf = (n, only, one, many) => (n === 1 ? only : plural(n, one, many, many));
 
+/** @type {(passed: number, n: number) => ScenarioDecision} */
 const passedDecision = (passed, n) => ({
   kind: "passed",
   phrase: outOf(
@@ -108,6 +110,7 @@ const passedDecision = (passed, n) => ({
   actions: ["deep", "paper", "otherCoins"],
 });
 
+/** @type {(beat: number, n: number, rival: string | undefined) => ScenarioDecision} */
 const belowDecision = (beat, n, rival) => ({
   kind: "below",
   phrase: rival
@@ -127,6 +130,7 @@ const belowDecision = (beat, n, rival) => ({
   actions: ["deep", "otherCoins", "shelve"],
 });
 
+/** @type {(rival: string | undefined) => ScenarioDecision} */
 const lostDecision = (rival) => ({
   kind: "lost",
   phrase: rival
@@ -156,6 +160,7 @@ export function decide(rows) {
   return lost > 0 ? lostDecision(rival) : idleDecision();
 }
 
+/** @type {Record<string, string[]>} */
 const OWN_RULES_ACTIONS = {
   lost: ["editRules", "otherCoins", "shelve"],
   idle: ["editRules", "otherCoins", "shelve"],

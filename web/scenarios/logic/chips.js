@@ -20,6 +20,7 @@ const decimalsOf = (fee) => String(fee).split(".")[1]?.length ?? 0;
 /** @param {Record<string, any>} choices */
 const costs = ({ exchangeName, fee }) =>
   joined(" · ", exchangeName, fee != null && `${localNumber(Number(fee), decimalsOf(fee))} %`);
+/** @param {string | undefined} symbol @param {string} tf */
 const coinAndCandle = (symbol, tf) => symbol && joined(" · ", short(symbol), A_TF.get(tf));
 
 /** @param {string[]} symbols */
@@ -46,5 +47,10 @@ export function chipsF(a) {
   const ideas = ["идеи не выбраны", a.ideaTitle][a.ideas.length] ?? `Идей: ${a.ideas.length}`;
   const more = a.coins.length - MOST_COINS;
   const coins = joined(" ", coinNames(a.coins.slice(0, MOST_COINS)), more > 0 && `+${more}`);
-  return present([1, ideas], [1, coins], [1, a.tfs.map((tf) => A_TF.get(tf)).join(", ")], [2, costs(a)]);
+  return present(
+    [1, ideas],
+    [1, coins],
+    [1, a.tfs.map((/** @type {string} */ tf) => A_TF.get(tf)).join(", ")],
+    [2, costs(a)],
+  );
 }

@@ -7,6 +7,7 @@ import { isSynthetic } from "../../ui/form/notes.js";
 
 /** @type {(ids: Record<string, string>, source: Record<string, any>) => Fields} */
 function fieldsOf(ids, source) {
+  /** @type {Fields} */
   const fields = { values: {}, checks: {} };
   for (const [member, id] of Object.entries(ids)) {
     const value = source[member];
@@ -16,7 +17,7 @@ function fieldsOf(ids, source) {
   return fields;
 }
 
-/** The form's costs of a record: a synthetic pair is traded through USDT, so the journal holds them doubled. */
+/** The form's costs of a record: a synthetic pair is traded through USDT, so the journal holds them doubled. @param {Record<string, any>} record */
 function formCosts(record) {
   if (!isSynthetic(record.symbol ?? "")) return record;
   return { ...record, feePct: record.feePct / 2, slipPct: record.slipPct / 2 };

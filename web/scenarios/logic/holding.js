@@ -1,9 +1,13 @@
 // Scenario D: holding a coin against four calmer ways of owning it.
 
-/** @typedef {{total: number, maxDrawdown: number, cagr: number}} Metrics */
+/**
+ * @typedef {{total: number, maxDrawdown: number, cagr: number}} Metrics
+ * @typedef {Record<string, number>} Preset the settings of one variant: share, period, months, or step and part
+ */
 
 export const D_VARIANTS = ["share", "sma", "dca", "ladder"];
 
+/** @type {Record<string, string>} */
 export const D_TITLES = {
   hold: "Удержание",
   share: "Доля в монете с [[Ребалансировка|ребалансировкой]]",
@@ -21,6 +25,7 @@ export const D_LESSONS = [
 const SHARE_BAND = 20;
 const DCA_EVERY = 7;
 
+/** @type {Record<string, (preset: Preset) => string>} */
 const PRESET_LABELS = {
   share: ({ share }) => `доля ${share} %`,
   sma: ({ period }) => `средняя ${period} дней`,
@@ -29,16 +34,18 @@ const PRESET_LABELS = {
 };
 
 /** @type {(variant: string, preset: object) => string} */
-export const presetLabel = (variant, preset) => PRESET_LABELS[variant](preset);
+export const presetLabel = (variant, preset) => PRESET_LABELS[variant](/** @type {Preset} */ (preset));
 
 /** Every variant shown, each at the preset of index `def`. */
 export function dDefaultChoice(def = 1) {
+  /** @template T @param {T} value */
   const each = (value) => Object.fromEntries(D_VARIANTS.map((variant) => [variant, value]));
   return { on: each(true), pick: each(def) };
 }
 
 /** @param {Metrics[]} runs */
 export function dRange(runs) {
+  /** @param {keyof Metrics} member */
   const range = (member) => [Math.min, Math.max].map((extreme) => extreme(...runs.map((run) => run[member])));
   return { total: range("total"), mdd: range("maxDrawdown"), cagr: range("cagr") };
 }
@@ -53,6 +60,7 @@ export function dPhrase(run, hold) {
   ].join(", ");
 }
 
+/** @type {Record<string, (preset: Preset, dcaBuys: Record<number, number>) => {strategy: string, [member: string]: unknown}>} */
 const STRATEGIES = {
   hold: () => ({ strategy: "const_share", params: { share: 100, band: SHARE_BAND } }),
   share: ({ share }) => ({ strategy: "const_share", params: { share, band: SHARE_BAND } }),
@@ -61,8 +69,15 @@ const STRATEGIES = {
   ladder: ({ step, part }) => ({ strategy: "ladder", ladder: { step, part } }),
 };
 
-/** @param {{v: string, preset?: object, symbol: string, exchange: string, dcaBuys: Record<number, number>}} choice */
+/** @param {{v: string, preset?: Preset, symbol: string, exchange: string, dcaBuys: Record<number, number>}} choice */
 export function dToReq({ v, preset, symbol, exchange, dcaBuys }) {
   if (!Object.hasOwn(STRATEGIES, v)) throw new Error(`Неизвестный вариант: ${v}`);
-  return { symbol, exchange, tf: "1D", leverage: 1, positionPct: 100, ...STRATEGIES[v](preset, dcaBuys) };
+  return {
+    symbol,
+    exchange,
+    tf: "1D",
+    leverage: 1,
+    positionPct: 100,
+    ...STRATEGIES[v](/** @type {Preset} */ (preset), dcaBuys),
+  };
 }

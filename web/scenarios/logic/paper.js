@@ -8,6 +8,10 @@ const MOST_CHOICES = 20;
 const DEFAULT_CAPITAL = 1000;
 const LEAST_CAPITAL = 10;
 
+/**
+ * @typedef {{entry: import("../../ui/journal/records.js").Attempt, key: string, status: ReturnType<typeof statusOf>}} PaperChoice
+ */
+
 /** @type {(t: number, plank: number) => "passed" | "below" | "lost"} */
 function statusOf(t, plank) {
   if (t > plank) return "passed";
@@ -16,11 +20,12 @@ function statusOf(t, plank) {
 
 /**
  * The latest checks of ready-made ideas, each setting once, those above the bar first.
- * @param {any[]} journal
+ * @param {import("../../ui/journal/records.js").Attempt[]} journal
  * @param {number} plank
  * @param {import("./catalog.js").Idea[]} strategies
  */
 export function paperChoices(journal, plank, strategies) {
+  /** @type {Map<string, PaperChoice>} */
   const choices = new Map();
   for (const entry of [...journal].reverse()) {
     const { key, wf, repeatOf, strategy, tExcess } = entry;
@@ -37,8 +42,8 @@ export function paperVerdict({ key, journal, plank, symbol, strategy }) {
   const ts = journal.filter((e) => e.key === key && Number.isFinite(e.tExcess)).map((e) => e.tExcess);
   const best = Math.max(...ts);
   if (strategy === "dca" || best > plank) return { ok: true };
-  const refused = (reason) => ({ ok: false, reason });
-  const c2 = (x) => localNumber(x, 2);
+  const refused = (/** @type {string} */ reason) => ({ ok: false, reason });
+  const c2 = (/** @type {number} */ x) => localNumber(x, 2);
   if (ts.length === 0) return refused("Эта настройка ещё не проверялась: в журнале нет проверки с такими условиями.");
   if (best <= 0) return refused(`Идея не обогнала эталон на ${short(symbol)}.`);
   return refused(`Идея не прошла планку на ${short(symbol)}: лучшее t = ${c2(best)} при планке ${c2(plank)}.`);

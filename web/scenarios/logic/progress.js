@@ -47,6 +47,7 @@ function conditions(a, underWay) {
  */
 export function stepState(active, underWay = false) {
   const met = conditions(active, underWay);
+  /** @type {StepState} */
   const state = { done: {}, open: {} };
   for (const { n } of stepsFor(active)) {
     state.open[n] = n === 1 || state.done[n - 1];

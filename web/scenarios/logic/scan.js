@@ -23,6 +23,7 @@ export const F_PRESETS = ["idea", "approach", "coin", "own"];
  */
 export function presetF(kind, pick, { strategies, symbols, approachOf }) {
   const ideas = scanIdeas(strategies);
+  /** @type {Record<string, {ideas: string[], coins: string[]}>} */
   const sets = {
     idea: { ideas: ideas.filter((key) => key === pick.idea), coins: [...symbols] },
     approach: { ideas: ideas.filter((key) => approachOf(key) === pick.approach), coins: majorCoins(symbols) },
@@ -33,6 +34,7 @@ export function presetF(kind, pick, { strategies, symbols, approachOf }) {
 
 /** @type {(set: Record<string, any>, strategies: Idea[]) => number} */
 export function countCombos({ ideas, coins, tfs }, strategies) {
+  /** @param {string[]} known @param {string[]} chosen */
   const countAmong = (known, chosen) => known.filter((item) => chosen.includes(item)).length;
   return countAmong(scanIdeas(strategies), ideas) * new Set(coins).size * countAmong(A_TFS, tfs);
 }
@@ -40,7 +42,8 @@ export function countCombos({ ideas, coins, tfs }, strategies) {
 /** @param {{total: number | null, hold: number | null}} row */
 export const beatsHold = ({ total, hold }) => total !== null && hold !== null && total > hold;
 
-const finiteOrNull = (x) => (Number.isFinite(x) ? x : null);
+/** @param {number | null | undefined} x @returns {number | null} */
+const finiteOrNull = (x) => (Number.isFinite(x) ? /** @type {number} */ (x) : null);
 
 /**
  * A scan's rows, highest t first, judged against the bar as it stands now.

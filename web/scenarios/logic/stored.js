@@ -14,17 +14,25 @@ import { F_PRESETS } from "./scan.js";
 
 const RUN_MEMBERS = ["results", "decided", "ranCoins", "cond", "condVals"];
 
+/** @param {unknown} value @returns {value is string} */
 const isText = (value) => typeof value === "string" && value !== "";
+/** @param {unknown} value */
 const isBoolean = (value) => typeof value === "boolean";
+/** @param {unknown} value */
 const distinctTexts = (value) => (Array.isArray(value) ? [...new Set(value.filter(isText))] : []);
 
+/** @param {Record<string, any>} a @param {...string} members */
 function drop(a, ...members) {
   for (const member of members) delete a[member];
 }
 
-/** Drops each of the members that fails the test. */
+/**
+ * Drops each of the members that fails the test.
+ * @param {Record<string, any>} a @param {(value: any) => boolean} test @param {...string} members
+ */
 const keepIf = (a, test, ...members) => drop(a, ...members.filter((member) => !test(a[member])));
 
+/** @param {ActiveScenario} a */
 function repairCheck(a) {
   keepIf(a, Array.isArray, "coins", "ranCoins");
   for (const list of ["coins", "ranCoins"]) if (a[list]) a[list] = distinctTexts(a[list]);
@@ -34,11 +42,13 @@ function repairCheck(a) {
   keepIf(a, isRecord, "condVals");
 }
 
+/** @param {ActiveScenario} a @param {Idea[]} strategies */
 function repairA(a, strategies) {
   if (!ideaAllowed(findIdea(strategies, a.idea))) drop(a, "idea", "ideaTitle", ...RUN_MEMBERS);
   repairCheck(a);
 }
 
+/** @param {ActiveScenario} a */
 function repairB(a) {
   if (!specOk(a.spec)) {
     drop(a, "savedAs", ...RUN_MEMBERS);
@@ -49,6 +59,7 @@ function repairB(a) {
   repairCheck(a);
 }
 
+/** @param {ActiveScenario} a */
 function repairC(a) {
   if (a.branch !== "know" && a.branch !== "compare") drop(a, "branch", "bot");
   if (a.branch !== "compare" && !C_BOTS.includes(a.bot)) drop(a, "bot", "paramsOk", "ran", "decided");
@@ -58,12 +69,14 @@ function repairC(a) {
   keepIf(a, isRecord, "grid", "carry", "dca");
 }
 
+/** @param {ActiveScenario} a */
 function repairD(a) {
   if (!isText(a.symbol)) drop(a, "symbol", "ran");
   keepIf(a, (choice) => isRecord(choice?.on) && isRecord(choice.pick), "choice");
   keepIf(a, isBoolean, "ran");
 }
 
+/** @param {unknown} entry @param {Idea[]} strategies */
 function canBeWatched(entry, strategies) {
   if (!isRecord(entry) || !isText(entry.symbol)) return false;
   if (entry.strategy === "custom") return specOk(entry.spec ?? entry.params?.spec);
@@ -71,12 +84,14 @@ function canBeWatched(entry, strategies) {
   return entry.strategy === "grid" || entry.strategy === "carry" || Boolean(findIdea(strategies, entry.strategy));
 }
 
+/** @param {ActiveScenario} a @param {Idea[]} strategies */
 function repairE(a, strategies) {
   if (!canBeWatched(a.entry, strategies)) drop(a, "entry", "created");
   keepIf(a, (created) => isText(created?.name), "created");
   keepIf(a, isText, "ideaTitle", "name");
 }
 
+/** @param {ActiveScenario} a @param {Idea[]} strategies */
 function repairF(a, strategies) {
   const known = scanIdeas(strategies);
   a.ideas = distinctTexts(a.ideas).filter((key) => known.includes(key));
@@ -89,6 +104,7 @@ function repairF(a, strategies) {
   keepIf(a, isText, "decided");
 }
 
+/** @type {Record<string, (a: ActiveScenario, strategies: Idea[]) => void>} */
 const REPAIRS = { A: repairA, B: repairB, C: repairC, D: repairD, E: repairE, F: repairF };
 
 /** Repairs a scenario of a known id in place. @type {(active: ActiveScenario, strategies: Idea[]) => ActiveScenario} */
@@ -97,13 +113,19 @@ export function sanitizeActive(active, strategies) {
   return active;
 }
 
+/** @param {unknown} a @param {Idea[]} strategies */
 function restoreActive(a, strategies) {
   if (!isRecord(a) || !stepsFor(a).some(({ n }) => n === a.step)) return null;
   const active = sanitizeActive(/** @type {ActiveScenario} */ (a), strategies);
   delete active.run; // after a reload nothing is checked without a new press
   if ((active.id === "A" || active.id === "B") && active.results && active.ranCoins) {
-    const unfinished = active.ranCoins.filter((symbol) => !active.results.some((row) => row.symbol === symbol));
-    active.results.push(...unfinished.map((symbol) => ({ symbol, skipped: true, interrupted: true })));
+    const unfinished = active.ranCoins.filter(
+      (/** @type {string} */ symbol) =>
+        !active.results.some((/** @type {{symbol: string}} */ row) => row.symbol === symbol),
+    );
+    active.results.push(
+      ...unfinished.map((/** @type {string} */ symbol) => ({ symbol, skipped: true, interrupted: true })),
+    );
   }
   return active;
 }

@@ -22,6 +22,7 @@ import { mainButton, nextButton } from "../shared/step.js";
 import { change, finish, go, isOnScreen, live, refresh } from "../shared/view.js";
 
 const NAME_LENGTH = 60;
+/** @type {Record<string, string>} */
 const STATUS_WORDS = { passed: "прошла", below: "не прошла", lost: "не обогнала" };
 
 /** The origins whose outcome their own scenario showed, and that no attempt key of the form stands for. */
@@ -30,6 +31,7 @@ const SHOWN_ELSEWHERE = new Map([
   ["D", "из сравнения «Снизить риск»"],
 ]);
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {import("../logic/paper.js").PaperChoice} choice */
 function choiceRow(a, { entry, key, status }) {
   const title = strategyTitle(entry.strategy);
   const on = key === a.entry?.key;
@@ -45,18 +47,20 @@ function choiceRow(a, { entry, key, status }) {
   );
 }
 
-/** Whether the sessions are still being listed, which is done again on each visit to the first step. */
+/** Whether the sessions are still being listed, which is done again on each visit to the first step. @param {import("../logic/catalog.js").ActiveScenario} a */
 function listingSessions(a) {
   memoryOf(a).listing ??= keyedRequest(fetchSessions);
   const { answer, error } = memoryOf(a).listing({});
   return !answer && !error;
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatFoot(a) {
   if (listingSessions(a)) return { note: "Проверяю свободные места для наблюдения…", main: nextButton(a, false) };
   return { note: a.entry && `Выбрано: ${a.ideaTitle} · ${short(a.entry.symbol)}`, main: nextButton(a, a.entry) };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatStep(a) {
   const choices = paperChoices(work.journal(), work.plank(), strategies());
   const list = [
@@ -85,20 +89,25 @@ function whatStep(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const requestOf = (a) => sessionReq(a.entry, work.currentReq(), sessionCapital(a.capital));
 
-/** A long title gives way to the coin. */
+/** A long title gives way to the coin. @param {import("../logic/catalog.js").ActiveScenario} a */
 function defaultName({ ideaTitle, entry }) {
   const coin = ` · ${short(entry.symbol)}`;
   return T(ideaTitle || entry.strategy).slice(0, NAME_LENGTH - coin.length) + coin;
 }
 
-/** Notes how the creation stands: `creating`, or the `doubt` or `error` that stopped it. */
+/**
+ * Notes how the creation stands: `creating`, or the `doubt` or `error` that stopped it.
+ * @param {import("../logic/catalog.js").ActiveScenario} a @param {{creating?: boolean, doubt?: string, error?: string}} creation
+ */
 function report(a, creation) {
   memoryOf(a).creation = creation;
   refresh();
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 async function create(a) {
   report(a, { creating: true });
   try {
@@ -113,6 +122,7 @@ async function create(a) {
   await fetchSessions().catch(() => null); // the paper stage reports a list that cannot be loaded
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function createOrDoubt(a) {
   const facts = { ...a.entry, key: keyOf(requestOf(a)), journal: work.journal(), plank: work.plank() };
   const { ok, reason } = paperVerdict(facts);
@@ -121,6 +131,7 @@ function createOrDoubt(a) {
   document.getElementById("scnDoubt")?.scrollIntoView({ block: "center" });
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function creationNotice(a) {
   const { doubt, error } = memoryOf(a).creation ?? {};
   if (!doubt) return h("p", { class: "err", role: "alert" }, error);
@@ -138,13 +149,16 @@ function creationNotice(a) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function originTag(a) {
+  /** @param {string} text */
   const tag = (text, cls = "b-ok") => h("span", { class: `badge ${cls}` }, text);
-  if (SHOWN_ELSEWHERE.has(a.from)) return tag(SHOWN_ELSEWHERE.get(a.from));
+  if (SHOWN_ELSEWHERE.has(a.from)) return tag(/** @type {string} */ (SHOWN_ELSEWHERE.get(a.from)));
   if (keyOf(requestOf(a)) !== a.entry.key) return tag("изменено — эта настройка не проверялась", "b-no");
   return tag(a.from === "B" ? "из проверки ваших правил" : "как в проверке");
 }
 
+/** @param {import("../../ui/journal/records.js").Attempt} entry */
 function ruleFields({ strategy, dca, ladder }) {
   switch (strategy) {
     case "dca":
@@ -159,7 +173,7 @@ function ruleFields({ strategy, dca, ladder }) {
   }
 }
 
-/** Puts the entry into the form: once, so that the user's edits stay, or again when the form has gone on to another idea. */
+/** Puts the entry into the form: once, so that the user's edits stay, or again when the form has gone on to another idea. @param {import("../logic/catalog.js").ActiveScenario} a */
 function applyEntry(a) {
   const memory = memoryOf(a.entry);
   if (memory.formIdea === work.currentReq().strategy) return memory.exchangeOk;
@@ -168,11 +182,16 @@ function applyEntry(a) {
   return memory.exchangeOk;
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function capitalStep(a) {
   const exchangeOk = applyEntry(a);
   memoryOf(a).listing = null;
+  /** @param {string} member @param {Record<string, unknown>} attrs */
   const input = (member, attrs) =>
-    h("input", { ...attrs, oninput: ({ target }) => change({ [member]: target.value }, refresh) });
+    h("input", {
+      ...attrs,
+      oninput: (/** @type {{target: HTMLInputElement}} */ { target }) => change({ [member]: target.value }, refresh),
+    });
   work.onBuilder(refresh);
   return {
     body: [
@@ -202,6 +221,7 @@ function capitalStep(a) {
   };
 }
 
+/** @param {string} name */
 function openSession(name) {
   openStage("paper");
   work.sessionStarted("pOk", name);
@@ -231,7 +251,7 @@ const doneStep = ({ created }) => ({
   ),
 });
 
-/** Until the entry is in the form, the chips show its own exchange and fee. */
+/** Until the entry is in the form, the chips show its own exchange and fee. @type {import("../logic/chips.js").ChipsOf} */
 function chips(shown) {
   const { entry, step } = shown;
   const own = step === 1 && entry && { exchangeName: exchangeName(entry.exchange), fee: entry.feePct };

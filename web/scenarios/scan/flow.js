@@ -21,8 +21,9 @@ import { decisionStep, tableStep } from "./table.js";
 const NO_SCAN = { scanId: undefined, scannedAt: undefined, summary: undefined, cond: undefined, decided: undefined };
 
 const ideaChoices = () => scanIdeas(strategies()).map((key) => [key, strategyTitle(key)]);
-const coinChoices = (symbols) => [...new Set(symbols)].map((symbol) => [symbol, short(symbol)]);
+const coinChoices = (/** @type {string[]} */ symbols) => [...new Set(symbols)].map((symbol) => [symbol, short(symbol)]);
 
+/** @type {Record<string, {title: string, text: string, choices: () => string[][]}>} */
 const PRESETS = {
   idea: {
     title: "Одна идея на многих монетах",
@@ -44,37 +45,46 @@ const PRESETS = {
 
 const plan = keyedRequest(({ req }) => work.api("api/scan/plan", req));
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {object} changes */
 function changeSet(a, changes, update = redraw) {
   Object.assign(memoryOf(a), { error: null, table: null });
   change({ ...NO_SCAN, ...changes }, update);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {string} kind */
 function presetTile(a, kind) {
   const { title, text } = PRESETS[kind];
   const choices = PRESETS[kind].choices();
   const value = choices.find(([key]) => key === a.pick[kind])?.[0] ?? choices[0]?.[0];
-  const apply = (picked) => {
+  const apply = (/** @type {string} */ picked) => {
     const pick = { ...a.pick, [kind]: picked };
     const set = presetF(kind, pick, { ...work.meta(), approachOf: work.approachOf });
     changeSet(a, { preset: kind, pick, ...set });
   };
   const select = h(
     "select",
-    { "aria-label": title, value, onchange: ({ target }) => apply(target.value) },
+    {
+      "aria-label": title,
+      value,
+      onchange: (/** @type {{target: HTMLSelectElement}} */ { target }) => apply(target.value),
+    },
     options(choices),
   );
   const on = a.preset === kind;
   return richTile({ title, on, act: () => on || apply(value) }, plain(text), choices.length > 0 && select);
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {"ideas" | "coins" | "tfs"} member @param {string} legend @param {string[][]} choices */
 function tickList(a, member, legend, choices) {
   const keys = choices.map(([key]) => key);
+  /** @param {(key: string) => boolean} isTicked @param {() => void} [update] */
   const tick = (isTicked, update) => changeSet(a, { preset: "own", [member]: keys.filter(isTicked) }, update);
-  const box = ([key, label]) =>
+  const box = (/** @type {string[]} */ [key, label]) =>
     checkbox(label, {
       value: key,
       checked: a[member].includes(key),
-      onchange: ({ target }) => tick((other) => (other === key ? target.checked : a[member].includes(other)), refresh),
+      onchange: (/** @type {{target: HTMLInputElement}} */ { target }) =>
+        tick((other) => (other === key ? target.checked : a[member].includes(other)), refresh),
     });
   const toggleAll = () => tick(() => a[member].length < keys.length);
   return h(
@@ -86,10 +96,14 @@ function tickList(a, member, legend, choices) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const setEditor = (a) =>
   more(
     "Поправить набор",
-    { open: a.preset === "own" || a.editOpen, ontoggle: ({ target }) => Object.assign(a, { editOpen: target.open }) },
+    {
+      open: a.preset === "own" || a.editOpen,
+      ontoggle: (/** @type {{target: HTMLDetailsElement}} */ { target }) => Object.assign(a, { editOpen: target.open }),
+    },
     h(
       "div",
       { class: "scan-choices" },
@@ -110,6 +124,7 @@ function lastScanCard({ scannedAt, summary }) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function setFoot(a) {
   const n = countCombos(a, strategies());
   return {
@@ -122,6 +137,7 @@ function setFoot(a) {
   };
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const whatStep = (a) => ({
   ask: "Что сканировать?",
   body: [
@@ -140,6 +156,7 @@ const whatStep = (a) => ({
   foot: () => setFoot(a),
 });
 
+/** @param {import("../../answers.js").ScanPlan} plan */
 const planView = ({ combos, attemptsNow, plankNow, plankAfterMax }) =>
   h(
     "div",
@@ -150,6 +167,7 @@ const planView = ({ combos, attemptsNow, plankNow, plankAfterMax }) =>
     warning(work.scanWarning(plankNow, plankAfterMax)),
   );
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planStep(a) {
   const outcome = () => plan({ req: scanReq(a), records: work.journal().length });
   const label = `Запустить скан (комбинаций: ${countCombos(a, strategies())})`;

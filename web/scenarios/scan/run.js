@@ -4,6 +4,11 @@ import { failureText } from "../../desktop.js";
 import { memoryOf, save, work } from "../shared/state.js";
 import { go, isOnScreen, redraw } from "../shared/view.js";
 
+/**
+ * What the scenario keeps of a scan's answer.
+ * @typedef {Pick<import("../../answers.js").ScanAnswer, "combos" | "newAttempts" | "attempts" | "plankBefore" | "plank" | "year"> & {skipped: number}} ScanSummary
+ */
+
 /** @param {Record<string, any>} set */
 export const scanReq = ({ ideas, coins, tfs }) => work.scanReqFor({ ideas, symbols: coins, tfs });
 

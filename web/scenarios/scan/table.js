@@ -24,29 +24,37 @@ import { toDecisionButton } from "../shared/step.js";
 import { finish, go, redraw } from "../shared/view.js";
 import { conditionKey, runScan } from "./run.js";
 
-/** @typedef {(a: import("../logic/catalog.js").ActiveScenario) => import("../shared/step.js").Step} StepOf */
+/**
+ * @typedef {(a: import("../logic/catalog.js").ActiveScenario) => import("../shared/step.js").Step} StepOf
+ * @typedef {import("../logic/scan.js").ScanTableRow} ScanTableRow
+ */
 
 const PAGE = 20;
 const HEAD = ["Идея", "Монета и свеча", "Идея / удержание", "t / планка", ""];
+/** @type {Record<string, string>} */
 const STATUS_WORDS = { passed: "выше планки", below: "ниже планки", lost: "не обогнала" };
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const rowsOf = (a) => rowsFromScan(work.journal(), a.scanId, work.plank(), strategies());
+/** @param {ScanTableRow} row */
 const isPassed = ({ status }) => status === "passed";
 
-/** Leaves the scan in a way that the user can come back to it. */
+/** Leaves the scan in a way that the user can come back to it. @param {import("../logic/catalog.js").ActiveScenario} a @param {() => void} act */
 function leaveFor(a, act) {
   state.lastF = scanSnapshot(a);
   act();
 }
 
-/** Checks a row step by step under the conditions of its record, so that no attempt is added. */
+/** Checks a row step by step under the conditions of its record, so that no attempt is added. @param {import("../logic/catalog.js").ActiveScenario} a @param {ScanTableRow} row */
 function openRow(a, { strategy, title, symbol, tf, entry }) {
   const check = { idea: strategy, ideaTitle: title, coins: [symbol], tf, condVals: conditionValues(entry) };
   leaveFor(a, () => openA({ ...check, step: 4, from: "F", run: true }));
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {ScanTableRow[]} rows */
 function decisionBox(a, rows) {
   const decision = decideF(rows);
+  /** @type {Record<string, [string, () => void]>} */
   const buttons = {
     top: ["Проверить верхнюю строку по шагам", () => openRow(a, decision.top)],
     edit: ["Изменить скан", () => go(1)],
@@ -61,6 +69,7 @@ function decisionBox(a, rows) {
   );
 }
 
+/** @param {import("./run.js").ScanSummary} summary as the scenario stored it @param {ScanTableRow[]} rows */
 function summaryCard({ combos, newAttempts, plankBefore, plank, year, skipped }, rows) {
   return card(
     h(
@@ -85,6 +94,7 @@ function summaryCard({ combos, newAttempts, plankBefore, plank, year, skipped },
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {ScanTableRow} line */
 function scanRow(a, line) {
   const { strategy, title, symbol, tf, total, hold, tExcess, status } = line;
   const opens = ideaAllowed(findIdea(strategies(), strategy));
@@ -100,10 +110,12 @@ function scanRow(a, line) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a @param {ScanTableRow[]} rows */
 function filteredTable(a, rows) {
+  /** @type {Record<string, ScanTableRow[]>} */
   const groups = { above: rows.filter(isPassed), beat: rows.filter(beatsHold), all: rows };
   const { filter, limit } = memoryOf(a).table ?? { filter: groups.above.length > 0 ? "above" : "all", limit: PAGE };
-  const showRows = (changes) => {
+  const showRows = (/** @type {object} */ changes) => {
     memoryOf(a).table = { filter, limit: PAGE, ...changes };
     redraw();
   };
@@ -128,6 +140,7 @@ function filteredTable(a, rows) {
   ];
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 function failureCard(a) {
   const showPrevious = () => {
     memoryOf(a).error = null;
@@ -144,6 +157,7 @@ function failureCard(a) {
   );
 }
 
+/** @param {import("../logic/catalog.js").ActiveScenario} a */
 const progressCard = (a) =>
   card(
     loading(`Сканирую комбинаций: ${countCombos(a, strategies())}…`),

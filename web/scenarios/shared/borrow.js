@@ -14,6 +14,7 @@ export function borrow(id) {
   return mark;
 }
 
+/** @param {HTMLElement} element @param {Comment} mark */
 function swap(element, mark) {
   const elementsPlace = document.createTextNode("");
   element.replaceWith(elementsPlace);

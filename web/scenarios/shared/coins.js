@@ -9,7 +9,12 @@ import { keyedRequest, shownOutcome } from "./request.js";
 import { work } from "./state.js";
 import { live } from "./view.js";
 
-/** Without a connection every row carries the same error; that is the request's failure, and can be retried. */
+/**
+ * A coin's facts, or why there are none.
+ * @typedef {import("../../answers.js").CoinRow & {error?: undefined} | import("../../answers.js").FailedRow & {years?: undefined}} CoinFact
+ */
+
+/** Without a connection every row carries the same error; that is the request's failure, and can be retried. @param {{symbols: string[]}} body */
 async function loadFacts(body) {
   const rows = await askInBatches("api/coins", body);
   if (rows.every((row) => row.error)) throw new Error(rows[0].error);
@@ -29,8 +34,9 @@ export const coinFacts = () =>
  * @param {number} [minYears] a coin with less history cannot be picked
  */
 export function coinTiles(chosen, pick, minYears = MIN_YEARS) {
+  /** @param {CoinFact} row */
   const coinTile = ({ symbol, years, error }) => {
-    const tooYoung = years < minYears;
+    const tooYoung = years !== undefined && years < minYears;
     return tile({
       title: short(symbol),
       text: error ?? (tooYoung ? "меньше 3 лет истории" : `${fixed(years, 1)} лет истории`),

@@ -34,6 +34,7 @@ export function watchForm() {
  * @param {{keepEdits?: boolean}} [how] `keepEdits` passes over what the user changed by hand
  */
 export function applyFields({ values, checks, params }, { keepEdits = false } = {}) {
+  /** @param {HTMLInputElement | null} input */
   const isFree = (input) => input?.matches("input, select") && !(keepEdits && edited.has(input));
   for (const [id, value] of Object.entries({ ...values, ...checks })) {
     const input = field(id);

@@ -14,6 +14,7 @@ import { redraw } from "./view.js";
  * @typedef {import("../logic/catalog.js").ScenarioDecision} ScenarioDecision
  */
 
+/** @type {Record<string, string>} */
 const STATUS_TONES = { passed: "good", below: "warn", lost: "bad", idle: "bad", error: "bad" };
 
 /** A text with glossary markup, for a place where a term cannot be a button. @param {string} text */
@@ -63,7 +64,8 @@ export function tile({ title, text, act, on, disabled, cls = "", extra }) {
 
 /** A tile with controls of its own inside; its title is the keyboard's way to pick it. @type {(choice: {title: string, on: boolean, act: () => unknown}, ...kids: Child[]) => HTMLElement} */
 export function richTile({ title, on, act }, ...kids) {
-  const onclick = ({ target }) => target.closest("details, select, .term, .termpop") || act();
+  /** @param {MouseEvent} event */
+  const onclick = ({ target }) => /** @type {Element} */ (target).closest("details, select, .term, .termpop") || act();
   return h(
     "div",
     { class: on ? "scn-tile on" : "scn-tile", onclick },
@@ -74,6 +76,7 @@ export function richTile({ title, on, act }, ...kids) {
 
 /** A row of buttons of which one is chosen. @type {(choices: any[], chosen: unknown, pick: (value: any) => unknown) => HTMLElement} */
 export function toggles(choices, chosen, pick) {
+  /** @param {[unknown, Child]} choice */
   const toggle = ([value, label]) =>
     h(
       "button",
@@ -108,7 +111,7 @@ export const approachesOf = (keys) =>
 /** Ideas as tiles under a filter by approach. @type {(ideas: import("../logic/catalog.js").Idea[], memory: {approach?: string}, tileOf: (idea: any) => Child, ...more: Child[]) => Child} */
 export function ideaTiles(ideas, memory, tileOf, ...more) {
   const { approach = "" } = memory;
-  const pick = (picked) => {
+  const pick = (/** @type {string} */ picked) => {
     memory.approach = picked;
     redraw();
   };

@@ -6,17 +6,22 @@ import { errorLine } from "./parts.js";
 import { work } from "./state.js";
 import { refresh, whileShown } from "./view.js";
 
-/** @typedef {{answer?: any, error?: string, settled?: boolean, retry: () => void}} Outcome Neither an answer nor an error while it is pending. */
+/**
+ * Neither an answer nor an error while it is pending.
+ * @template [T=unknown]
+ * @typedef {{answer?: T, error?: string, settled?: boolean, retry: () => void}} Outcome
+ */
 
 /**
  * Gives the function that a drawing calls for the outcome of a request. Only a different body, or a retry, sends
  * a new request, and the answer to an older one is dropped.
- * @param {(body: any) => Promise<unknown>} ask
+ * @template T
+ * @param {(body: any) => Promise<T>} ask
  * @param {() => void} [update] shows the outcome, if the step that last asked is still on display
- * @returns {(body: object) => Outcome}
+ * @returns {(body: object) => Outcome<T>}
  */
 export function keyedRequest(ask, update = refresh) {
-  /** @type {Outcome & {key: string, notify?: () => void} | null} */
+  /** @type {Outcome<T> & {key: string, notify?: () => void} | null} */
   let current = null;
 
   function retry() {
@@ -24,7 +29,9 @@ export function keyedRequest(ask, update = refresh) {
     update();
   }
 
+  /** @param {string} key @param {object} body */
   function send(key, body) {
+    /** @type {Outcome<T> & {key: string}} */
     const request = { key, retry };
     ask(body)
       .then(
@@ -42,14 +49,21 @@ export function keyedRequest(ask, update = refresh) {
   };
 }
 
-/** For a request that adds to the journal: its answer comes with the journal read again. @type {(ask: (body: any) => Promise<unknown>) => typeof ask} */
+/**
+ * For a request that adds to the journal: its answer comes with the journal read again.
+ * @template T @param {(body: any) => Promise<T>} ask @returns {(body: any) => Promise<T>}
+ */
 export const recorded = (ask) => async (body) => {
   const answer = await ask(body);
   await work.loadJournal();
   return answer;
 };
 
-/** @type {(outcome: Outcome, waiting: string, draw: (answer: any) => import("../../ui/dom.js").Child) => import("../../ui/dom.js").Child} */
+/**
+ * @template T
+ * @param {Outcome<T>} outcome @param {string} waiting @param {(answer: T) => import("../../ui/dom.js").Child} draw
+ * @returns {import("../../ui/dom.js").Child}
+ */
 export function shownOutcome({ answer, error, retry }, waiting, draw) {
   if (error !== undefined) return errorLine(error, retry);
   return answer === undefined ? loading(waiting) : draw(answer);

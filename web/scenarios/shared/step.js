@@ -51,8 +51,10 @@ export function toDecisionButton(a) {
 function navigation(a, flow) {
   const steps = stepsFor(a);
   const { done, open } = stepState(a, flow.underWay?.(a));
+  /** @param {number} n @param {Child} label @param {Record<string, unknown>} [attrs] */
   const link = (n, label, attrs) =>
     h("button", { type: "button", disabled: !open[n] || flow.busy?.(a), onclick: () => go(n), ...attrs }, label);
+  /** @param {import("../logic/catalog.js").ScenarioStep} step */
   const pill = ({ n, title }) => {
     if (n === a.step)
       return link(n, [`${n} `, title], { class: "on", "aria-current": "step", disabled: false, onclick: null });

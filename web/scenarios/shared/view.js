@@ -86,6 +86,7 @@ function dropPending() {
   delete memoryOf(state.active).notice;
 }
 
+/** @param {Screen} next */
 function enter(next) {
   screen = next;
   for (const stage of STAGES) $(`tab-${stage}`).hidden = true;
@@ -102,7 +103,8 @@ function enter(next) {
 export function show(to) {
   if (to !== "step") dropPending();
   const counts = { journalCount: work.journal().length, sessionCount: work.sessions().length };
-  const next = to ?? entry({ mode: "task", hasActive: Boolean(state.active), ...counts });
+  // The guided mode never answers with the tools.
+  const next = to ?? /** @type {Screen} */ (entry({ mode: "task", hasActive: Boolean(state.active), ...counts }));
   try {
     enter(next);
   } catch (failure) {

@@ -3,11 +3,12 @@
 export const SPEC_FORMAT =
   'spec = { "indicators": [{ "name": "ma", "id": "sma", "params": { "period": 20 } }], "entry": { "match": "all", "conditions": [{ "left": "dow", "op": "==", "right": 3 }, { "left": "close", "op": ">", "right": "ma" }] }, "exit": { "match": "any", "conditions": [] }, "maxBars": 3, "side": "long" }';
 
+/** @param {{params: {key: string, def: unknown}[]}} item */
 const defaultsOf = ({ params }) => params.map(({ key, def }) => `${key}=${def}`).join(", ") || "—";
 
 /** @param {import("../tools.js").ToolContext} context */
 export function catalogText({ meta, version, tr }) {
-  const explained = (labels) =>
+  const explained = (/** @type {Record<string, string>} */ labels) =>
     Object.entries(labels)
       .map(([key, label]) => `${key} (${tr(label)})`)
       .join(", ");

@@ -10,6 +10,7 @@ const CARRY = { payments: 9, entryApr: 10.95, exitApr: 3.29, emergencyApr: -21.9
  * @returns {import("../tools.js").Tool[]}
  */
 export function checkTools({ api, meta, plank, tr, lang }) {
+  /** @param {string} route @param {Record<string, unknown>} args */
   async function check(route, args) {
     const request = body(meta, args);
     const result = await api(route, request);
@@ -17,6 +18,7 @@ export function checkTools({ api, meta, plank, tr, lang }) {
     return testText(result, before, request, lang, tr);
   }
 
+  /** @param {Record<string, unknown>} args */
   async function analyse(args) {
     const verdict = await check("api/test", args);
     return `${verdict}\n\n${analysisText(await api("api/analysis", body(meta, args)), tr)}`;

@@ -9,9 +9,10 @@ import { ideaKeys, listOf, RO, RO_NET, serviceSymbol, sharedProperties, TEXT } f
 const GLOSSARY_HITS = 20;
 const JOURNAL_TAIL = 50;
 
+/** @param {string[]} lines @param {(text: string) => string} tr */
 const linesOrNothing = (lines, tr) => lines.join("\n") || tr("Ничего не найдено.");
 
-/** A term is found by its Russian key or by its name in the user's language. @param {ToolContext} context */
+/** A term is found by its Russian key or by its name in the user's language. @param {ToolContext} context @param {unknown} term */
 function glossaryText({ meta, tr }, term) {
   const query = String(term ?? "").toLowerCase();
   const hits = meta.glossary.filter(([key]) => [key, tr(key)].some((name) => name.toLowerCase().includes(query)));
@@ -21,7 +22,9 @@ function glossaryText({ meta, tr }, term) {
   );
 }
 
+/** @param {import("../../../answers.js").JournalEntry[]} journal @param {(text: string) => string} tr */
 function journalText(journal, tr) {
+  /** @param {import("../../../answers.js").JournalEntry} entry */
   const line = ({ time, symbol, tf, strategy, params, tExcess, strategyTotal, holdTotal, repeatOf, wf }) =>
     JSON.stringify({
       time,
@@ -82,11 +85,12 @@ const programTools = (context) => {
 /** @type {(context: ToolContext) => Tool[]} */
 const dataTools = ({ api, meta, tr }) => {
   const { exchange } = sharedProperties(meta);
+  /** @param {{exchange?: string}} args @param {unknown} [symbols] */
   const about = (args, symbols) => ({
     exchange: args.exchange || meta.exchanges[0],
     symbols: Array.isArray(symbols) && symbols.length ? symbols.map(serviceSymbol) : meta.symbols,
   });
-  /** Market answers carry the program's own labels and messages, which are translated like any other text. */
+  /** Market answers carry the program's own labels and messages, which are translated like any other text. @param {string} route @param {object} request */
   async function marketJson(route, request) {
     const { chart: _chart, series: _series, ...answer } = await api(route, request);
     return JSON.stringify(answer, (_key, value) => (typeof value === "string" ? tr(value) : value));

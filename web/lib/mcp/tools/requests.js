@@ -14,6 +14,7 @@ export const CALC = { readOnlyHint: false, destructiveHint: false, idempotentHin
 export const DESTR = { readOnlyHint: false, destructiveHint: true, openWorldHint: false };
 
 export const TEXT = { type: "string" };
+/** @param {object} items */
 export const listOf = (items) => ({ type: "array", items });
 
 /** @param {Meta} meta */
@@ -51,7 +52,7 @@ export const checkSchema = (meta, extra = {}) => ({
   required: ["strategy"],
 });
 
-/** Assistants are told to write a pair to BTC as "ETH/BTC"; the service knows it as the synthetic "ETHUSDT/BTCUSDT". */
+/** Assistants are told to write a pair to BTC as "ETH/BTC"; the service knows it as the synthetic "ETHUSDT/BTCUSDT". @param {unknown} symbol */
 export const serviceSymbol = (symbol) =>
   typeof symbol === "string" ? symbol.replace(/^([a-z0-9]+)\/BTC$/i, "$1USDT/BTCUSDT") : symbol;
 
@@ -64,5 +65,5 @@ export function withServiceSymbols({ symbol, symbols, ...rest }) {
   };
 }
 
-/** A request of the defaults with a tool's arguments on top. @param {Meta} meta */
+/** A request of the defaults with a tool's arguments on top. @param {Meta} meta @param {Record<string, unknown>} args */
 export const body = (meta, args) => ({ ...DEFAULTS, exchange: meta.exchanges[0], ...withServiceSymbols(args) });

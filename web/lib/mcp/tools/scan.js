@@ -4,6 +4,7 @@ import { body, CALC, ideaKeys, listOf, RO, sharedProperties, TEXT, TFS, withServ
 export const SCAN_TTL = 600_000;
 const BEST_ROWS = 10;
 
+/** @param {import("../../../answers.js").ScanAnswer} answer @param {(text: string) => string} tr */
 function scanText({ rows = [], plank }, tr) {
   const best = rows.filter((row) => Number.isFinite(row.tExcess)).sort((a, b) => b.tExcess - a.tExcess);
   return [
@@ -19,6 +20,7 @@ function scanText({ rows = [], plank }, tr) {
  * @returns {import("../tools.js").Tool[]}
  */
 export function scanTools({ api, meta, tr, now, newId }) {
+  /** @param {Record<string, unknown>} args @param {import("../protocol.js").McpSession} session */
   async function planScan(args, session) {
     const plan = await api("api/scan/plan", withServiceSymbols(args));
     const id = newId();
@@ -31,6 +33,7 @@ export function scanTools({ api, meta, tr, now, newId }) {
     ].join("\n");
   }
 
+  /** @param {{plan: string}} args @param {import("../protocol.js").McpSession} session */
   async function scan({ plan: id }, session) {
     const plan = session.plans?.get(id);
     session.plans?.delete(id);
