@@ -98,6 +98,8 @@ export interface Judgement {
   notes: string[];
   /** only when the idea never traded */
   noTrades?: true;
+  /** whether the idea beat the chosen benchmark; null when it never traded */
+  beat: boolean | null;
 }
 
 /** What every check of an idea or a bot answers. */
@@ -182,6 +184,8 @@ export interface GridAnswer extends CommonAnswer, Without<"carry" | "diluted" | 
     trailShifts: number;
     /** why the grid stopped early, or null */
     stopped: string | null;
+    /** what stopped it early, beside the word `stopped` gives */
+    stoppedBy: "stop" | "take" | "liquidation" | null;
     quote: string;
     orders: GridOrder[];
     lastEvents: Array<{
@@ -459,6 +463,8 @@ export interface WalkForward {
     label: string;
     params: Record<string, number>;
     isBase: boolean;
+    /** the label names the request's own settings, and is shown as it is */
+    baseLabel?: boolean;
     isTotal: number;
     isExcess: number;
     oosTotal: number;
@@ -624,6 +630,8 @@ export interface Diagnosis {
     best: Neighbour | null;
     worst: Neighbour | null;
     sameSignShare: number | null;
+    /** whether enough neighbours keep the sign of the excess for the result to count as stable */
+    signStable: boolean | null;
     baseBeatsBench: boolean;
     /** where the best variant lies: the request's own parameters, the edge of the grid tried, or inside it */
     bestPosition: "base" | "edge" | "inside" | null;
@@ -1241,10 +1249,25 @@ export interface Hypothesis {
 }
 
 /** GET api/meta: the catalogues the page is built from. */
+/** A setting's default and the range the layer accepts; an open end is itself refused. */
+export interface SettingRange {
+  def?: number | null;
+  min?: number;
+  max?: number;
+  openMin?: boolean;
+  openMax?: boolean;
+}
+
 export interface Meta {
   symbols: string[];
   currencies: string[];
   exchanges: ExchangeId[];
+  /** the exchanges' display names, by their keys */
+  exchangeNames: Record<ExchangeId, string>;
+  /** the defaults and ranges of the requests' settings, by the part of the request and its member */
+  settings: Record<"check" | "grid" | "carry" | "dca", Record<string, SettingRange>>;
+  /** the names of a perpetual grid's directions, by their keys */
+  gridDirections: Record<string, string>;
   strategies: IdeaInfo[];
   kinds: Record<string, string>;
   indicators: IndicatorInfo[];

@@ -41,7 +41,7 @@ const numberForms = new Map();
 export function localNumber(x, digits, lang = language()) {
   const key = `${lang} ${digits}`;
   if (!numberForms.has(key)) {
-    const locale = Object.hasOwn(LOCALES, lang) ? LOCALES[lang] : LOCALES.ru;
+    const locale = Object.hasOwn(LOCALES, lang) ? LOCALES[/** @type {keyof typeof LOCALES} */ (lang)] : LOCALES.ru;
     numberForms.set(
       key,
       new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }),
@@ -49,12 +49,12 @@ export function localNumber(x, digits, lang = language()) {
   }
   const form = /** @type {Intl.NumberFormat} */ (numberForms.get(key));
   const written = Object.hasOwn(POINT_MARKS, lang)
-    ? (v) =>
+    ? (/** @type {number} */ v) =>
         form
           .formatToParts(v)
           .map(({ type, value }) => (type === "decimal" ? "." : type === "group" ? "\u202f" : value))
           .join("")
-    : (v) => form.format(v);
+    : (/** @type {number} */ v) => form.format(v);
   return orDash((v) => written(v).replace(/^-(?=[^1-9]+$)/, ""))(x);
 }
 

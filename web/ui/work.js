@@ -88,7 +88,7 @@ export const workBridge = (calc) => ({
   emptySpec,
   attempt: calc?.attempt ?? null,
   /** The journal key of a check's or a bot's request. @param {object} req */
-  attemptKey: calc && ((req) => calc.attemptKey(calc.attempt(req))),
+  attemptKey: calc && ((/** @type {object} */ req) => calc.attemptKey(calc.attempt(req))),
   plankOf: calc?.plank ?? null,
   settingsLine,
   scanReqFor,

@@ -17,7 +17,7 @@ import { renderScan, scanFilter } from "./results.js";
 const STALE_SERVER =
   "Сервер запущен со старым кодом и не умеет сканировать. Закройте окно сервера, запустите start.bat снова и обновите страницу.";
 
-/** What a plan that failed shows: a local server that predates the scan knows no route for it. */
+/** What a plan that failed shows: a local server that predates the scan knows no route for it. @param {any} failure whatever was thrown */
 export const planFailureText = (failure) => (failure?.code === UNKNOWN_ROUTE ? STALE_SERVER : failureText(failure));
 
 const TFS = [
