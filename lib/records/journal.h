@@ -4,16 +4,24 @@
 
 #include <span>
 #include <string>
-#include <unordered_set>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "support/host.h"
 
 namespace mv {
 
+/// The whole journal, as other devices and the exchange file know it: entries that the log holds are folded into it
+/// now and then, and it is read only when the whole journal is wanted.
 inline constexpr char kJournalKey[] = "journal.json";
-
-/// Oldest first. The view holds until the journal changes: do not keep it across a wait.
-std::span<const Json> readJournal(const Store& store);
+/// The entries recorded since the last fold, one JSON line each, oldest first.
+inline constexpr char kJournalLogKey[] = "journal-log.jsonl";
+/// What a check needs of the whole journal: each setting's hash with the time of its latest entry, and exactly which
+/// settings have an entry at each time of the last day. It says which text of the whole journal it describes.
+inline constexpr char kJournalIndexKey[] = "journal-keys.json";
 
 /// What makes two entries the same attempt: their settings, with defaults filled in and those that cannot change a
 /// result zeroed. Other devices derive the same text and it seeds the random checks, so its form must never change.
@@ -22,28 +30,87 @@ std::string attemptKey(const Json& entry);
 /// The entries, each with its `key` and `repeatOf`: the position, from 1, of the first entry with that key, or null.
 Json markRepeats(std::span<const Json> entries);
 
-/// Counts and extends the stored journal. It keys each entry once, so a long journal costs a check nothing.
+/// Counts and extends the journal. A check costs the same however long the journal is: it is counted from the index
+/// and the log, and each entry is appended to the log alone.
 class Journal {
  public:
   explicit Journal(Host& host) : host_(host) {}
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  ~Journal();
+
+  /// Reads the index and the log; the first call does, later ones return at once. Every other member needs it done.
+  Task<> open();
 
   /// The number of distinct attempts now, and as it would be with the given entries added.
-  size_t uniqueAttempts() { return keys().size(); }
-  size_t attemptsWith(std::span<const Json> entries);
+  size_t uniqueAttempts() const { return latest_.size(); }
+  size_t attemptsWith(std::span<const Json> entries) const;
+  /// How many entries the journal holds.
+  size_t size() const { return entries_; }
 
-  /// Appends in one write, with one time: the first millisecond from now on at which none of their settings has an
+  /// Appends to the log, with one time: the first millisecond from now on at which none of their settings has an
   /// entry, since two entries of one time and key would pass for copies of one. Returns the number of distinct attempts
   /// afterwards.
   size_t addAttempts(std::span<const Json> entries);
   size_t addAttempt(const Json& entry) { return addAttempts({&entry, 1}); }
 
+  /// The whole journal, oldest first, with the log folded in.
+  Task<Json> all();
+  /// Folds the log into the whole journal.
+  Task<> compact();
+  /// Replaces the whole journal by what `change` makes of it, unless that is the same. Answers the journal as it then is.
+  /// A change is announced to the store's change listener unless `quietly`.
+  Task<Json> update(std::function<Json(const Json& journal)> change, bool* changed = nullptr, bool quietly = false);
+
+  /// A fold is due once the log holds this many entries.
+  static constexpr size_t kFoldAt = 2'000;
+
  private:
-  const std::unordered_set<std::string>& keys();
+  struct Index {
+    bool valid = false;
+    size_t bytes = 0;    ///< of the whole journal's text that it describes
+    size_t entries = 0;  ///< that text's entries
+    size_t folded = 0;   ///< the first lines of the log that are in that text, should a kill have kept them there
+    uint64_t last = 0;   ///< the hash of the last of those lines
+  };
+
+  /// The whole journal's text with the log folded in; `due` says whether it differs from what is stored.
+  Task<std::string> loadFolded(bool& due);
+  /// Writes the whole journal and its index, and empties the log.
+  Task<> writeWhole(std::string text, bool announce = false);
+  Task<> lock();
+  void unlock();
+  void countWhole(std::string_view text);
+  void takeLog(std::string log);
+  void readIndex(const Json& stored);
+  std::string indexText() const;
+  void note(uint64_t key, const Json& entry);
+  bool isTaken(uint64_t key, double ms) const;
+  void foldLater(double afterMs);
+  Task<> foldInBackground();
+  void requireOpen() const;
+
+  /// A fold at start waits for the start's own requests.
+  static constexpr double kFoldAfterStartMs = 10'000;
 
   Host& host_;
-  std::unordered_set<std::string> keys_;
-  size_t keyed_ = 0;       ///< how many entries `keys_` covers
-  uint64_t revision_ = 0;  ///< of the record that they were read from
+  bool open_ = false;
+  bool opening_ = false;
+  std::vector<Deferred<>> openers_;
+
+  std::unordered_map<uint64_t, double> latest_;  ///< of each setting's hash, the time of its latest entry
+  std::unordered_map<uint64_t, double> recent_;  ///< of each time and setting from `since_` on, the time
+  double since_ = 0;
+  size_t entries_ = 0;
+
+  Index index_;
+  std::string log_;  ///< the log's text, as queued
+  size_t logLines_ = 0;
+
+  bool busy_ = false;  ///< reading or writing the whole journal
+  std::vector<Deferred<>> waiting_;
+  std::optional<Host::TimerId> foldTimer_;
+  bool folding_ = false;
 };
 
 /// The union, oldest first. An entry is known by its time and key; what is no entry is passed over. The union holds at

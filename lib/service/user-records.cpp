@@ -6,7 +6,7 @@
 
 namespace mv {
 
-Task<Json> runJournal(Context context, Json) { co_return markRepeats(readJournal(context.host.store())); }
+Task<Json> runJournal(Context context, Json) { co_return markRepeats(elements(co_await context.journal.all())); }
 
 Task<Json> runProgress(Context context, Json) { co_return readProgress(context.host.store()); }
 

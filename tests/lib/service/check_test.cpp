@@ -41,7 +41,7 @@ class Check : public testing::Test {
 
   Json check(std::string_view changes = "{}") { return host.run(service.call("POST", "api/test", request(changes))); }
   PreparedCheck prepared(std::string_view changes) { return host.run(prepare(host, request(changes))); }
-  std::span<const Json> journal() { return readJournal(host.store()); }
+  Json journal() { return host.journal(); }
 
   /// Two payments, on the last closed day and so fresh that nothing is downloaded.
   void storeFunding(std::string_view exchange) {
