@@ -216,8 +216,7 @@ Task<> Journal::open() {
     if (!index_.valid) {
       // Written by a version without an index, or lost: the whole journal is counted once, and the next fold keeps
       // what it found.
-      const std::optional<std::string> whole = co_await store.load(kJournalKey);
-      countWhole(whole.value_or(""));
+      countWhole(co_await wholeText());
     }
     takeLog(std::move(log).value_or(""));
   } catch (const std::exception&) {
@@ -380,8 +379,16 @@ void Journal::unlock() {
   next.resolve();
 }
 
+Task<std::string> Journal::wholeText() {
+  try {
+    co_return (co_await host_.store().load(kJournalKey)).value_or("");
+  } catch (const std::exception&) {
+    co_return std::string();  // unreadable, so damaged: the shell keeps it aside when it is replaced
+  }
+}
+
 Task<std::string> Journal::loadFolded(bool& due) {
-  std::string text = (co_await host_.store().load(kJournalKey)).value_or("");
+  std::string text = co_await wholeText();
   // From here to the write nothing waits, so the log stays as it is read here.
   const std::vector<std::string_view> lines = linesOf(log_);
   const bool described = index_.valid && text.size() == index_.bytes;

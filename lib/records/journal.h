@@ -76,6 +76,8 @@ class Journal {
 
   /// The whole journal's text with the log folded in; `due` says whether it differs from what is stored.
   Task<std::string> loadFolded(bool& due);
+  /// The record's text; one that cannot be read counts as absent.
+  Task<std::string> wholeText();
   /// Writes the whole journal and its index, and empties the log.
   Task<> writeWhole(std::string text, bool announce = false);
   Task<> lock();

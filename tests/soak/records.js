@@ -14,6 +14,13 @@ export function storedFiles(dataDir) {
   return [...inFolder(dataDir, ""), ...inFolder(join(dataDir, "cache"), "cache/")];
 }
 
+/** The journal as the program reads it at start: its record, then the lines of its log. */
+export function storedJournal(dataDir) {
+  const read = (key) => (existsSync(join(dataDir, key)) ? readFileSync(join(dataDir, key), "utf8") : "");
+  const lines = read("journal-log.jsonl").split("\n").slice(0, -1);
+  return [...JSON.parse(read("journal.json") || "[]"), ...lines.map((line) => JSON.parse(line))];
+}
+
 /** Asserts that each record and each log line parses, and answers the parsed records by key. */
 export function assertRecordsRead(dataDir) {
   const files = storedFiles(dataDir);
