@@ -226,7 +226,7 @@ Task<> Journal::open() {
   open_ = !failure;
   for (const Deferred<>& opener : std::exchange(openers_, {})) failure ? opener.reject(failure) : opener.resolve();
   if (failure) std::rethrow_exception(failure);
-  if (logLines_ > 0 || !index_.valid) foldLater(kFoldAfterStartMs);
+  if (logLines_ > 0 || (!index_.valid && entries_ > 0)) foldLater(kFoldAfterStartMs);
 }
 
 size_t Journal::attemptsWith(std::span<const Json> entries) const {
@@ -403,10 +403,16 @@ Task<std::string> Journal::loadFolded(bool& due) {
   } else {
     // The index describes another text (a kill fell between their writes): count this one, and add what the log holds
     // that it lacks.
+    // It is written anew, in the record's form, whatever form it came in.
     std::unordered_set<uint64_t> identities;
     countWhole(text);
-    if (!forEachElement(text, [&](Json entry) { identities.insert(hashOf(timeOf(entry) + "|" + attemptKey(entry))); }))
-      text.clear();
+    if (!forEachElement(text, [&](Json entry) {
+          identities.insert(hashOf(timeOf(entry) + "|" + attemptKey(entry)));
+          adding.push_back(stringify(entry, Layout::pretty, 1));
+        })) {
+      adding.clear();
+    }
+    text.clear();
     for (const std::string_view line : lines) {
       std::optional<Json> entry = parseJson(line);
       if (!entry) continue;

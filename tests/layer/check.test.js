@@ -69,7 +69,7 @@ test("a scan scans a coin named twice once, and no import loses an entry of one 
 
 test("a check whose journal write fails is reported as failed", async (t) => {
   const layer = await layerFor(t);
-  layer.commands.store_set = () => Promise.reject("диск полон");
+  layer.commands.store_append = () => Promise.reject("диск полон");
   await assert.rejects(layer.api("api/test", CHECK), { message: "диск полон" });
 });
 
