@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 bool isRecord(std::string_view key) { return key.ends_with(".json") && key.find('/') == std::string_view::npos; }
 
-/// The whole journal is read on demand: what a check needs of it is in a small record of its own.
+/// The whole journal is read on demand: what a check needs of it is in a file of its own.
 constexpr std::string_view kWholeJournal = "journal.json";
 
 bool isSmallCache(std::string_view key) {

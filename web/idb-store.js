@@ -41,10 +41,10 @@ const write = (database, table, change) =>
 const asText = (value) => (typeof value === "string" ? value : JSON.stringify(value));
 
 /**
- * Kept with the small records but, as on the desktop, read on demand: the whole journal (what a check needs of it is
- * in a small record of its own) and the logs.
+ * Kept with the small records but, as on the desktop, read on demand: the whole journal, the logs and the journal's
+ * index, which is no JSON record.
  */
-const onDemand = (key) => key === "journal.json" || key.endsWith(".jsonl");
+const onDemand = (key) => key === "journal.json" || !key.endsWith(".json");
 
 /** @param {IDBDatabase} database */
 async function snapshot(database) {

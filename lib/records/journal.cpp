@@ -11,6 +11,7 @@
 #include "analysis/stats.h"
 #include "records/stable.h"
 #include "support/dates.h"
+#include "support/text.h"
 
 namespace mv {
 namespace {
@@ -66,9 +67,7 @@ std::string packed(const std::unordered_map<uint64_t, double>& items) {
   return text;
 }
 
-std::optional<std::vector<std::pair<uint64_t, double>>> unpacked(const Json& stored) {
-  if (!stored.is_string()) return std::nullopt;
-  const std::string_view text = stored.get_ref<const std::string&>();
+std::optional<std::vector<std::pair<uint64_t, double>>> unpacked(std::string_view text) {
   if (text.size() % kPackedWidth != 0) return std::nullopt;
   std::vector<std::pair<uint64_t, double>> items;
   items.reserve(text.size() / kPackedWidth);
@@ -211,7 +210,7 @@ Task<> Journal::open() {
   std::exception_ptr failure;
   try {
     Store& store = host_.store();
-    readIndex(store.get(kJournalIndexKey));
+    readIndex((co_await store.load(kJournalIndexKey)).value_or(""));
     std::optional<std::string> log = co_await store.load(kJournalLogKey);
     if (!index_.valid) {
       // Written by a version without an index, or lost: the whole journal is counted once, and the next fold keeps
@@ -327,10 +326,14 @@ void Journal::takeLog(std::string log) {
   if (torn) host_.store().writeTexts({{kJournalLogKey, log_}}).detach();
 }
 
-void Journal::readIndex(const Json& stored) {
+void Journal::readIndex(std::string_view text) {
   index_ = {};
-  const std::optional<std::vector<std::pair<uint64_t, double>>> keys = unpacked(member(stored, "keys"));
-  const std::optional<std::vector<std::pair<uint64_t, double>>> recent = unpacked(member(stored, "recent"));
+  // Three lines: what it describes, as JSON, then the settings and the recent entries, packed.
+  const std::vector<std::string_view> lines = split(text, '\n');
+  if (lines.size() < 3) return;
+  const Json stored = parseJson(lines[0]).value_or(Json());
+  const std::optional<std::vector<std::pair<uint64_t, double>>> keys = unpacked(lines[1]);
+  const std::optional<std::vector<std::pair<uint64_t, double>>> recent = unpacked(lines[2]);
   const Json& since = member(stored, "since");
   if (!keys || !recent || !since.is_number()) return;
   for (const char* name : {"bytes", "entries", "folded"}) {
@@ -338,8 +341,10 @@ void Journal::readIndex(const Json& stored) {
   }
   const std::optional<uint64_t> last = fromHex(textOr(member(stored, "last"), ""));
   if (!last) return;
-  latest_ = {keys->begin(), keys->end()};
-  recent_ = {recent->begin(), recent->end()};
+  latest_.reserve(keys->size());
+  latest_.insert(keys->begin(), keys->end());
+  recent_.reserve(recent->size());
+  recent_.insert(recent->begin(), recent->end());
   since_ = since.get<double>();
   index_ = {.valid = true,
             .bytes = member(stored, "bytes").get<size_t>(),
@@ -350,13 +355,12 @@ void Journal::readIndex(const Json& stored) {
 }
 
 std::string Journal::indexText() const {
-  return stringify({{"bytes", index_.bytes},
-                    {"entries", index_.entries},
-                    {"folded", index_.folded},
-                    {"last", toHex(index_.last)},
-                    {"since", since_},
-                    {"keys", packed(latest_)},
-                    {"recent", packed(recent_)}});
+  const Json about = {{"bytes", index_.bytes},
+                      {"entries", index_.entries},
+                      {"folded", index_.folded},
+                      {"last", toHex(index_.last)},
+                      {"since", since_}};
+  return stringify(about) + "\n" + packed(latest_) + "\n" + packed(recent_) + "\n";
 }
 
 Task<> Journal::lock() {

@@ -21,7 +21,7 @@ inline constexpr char kJournalKey[] = "journal.json";
 inline constexpr char kJournalLogKey[] = "journal-log.jsonl";
 /// What a check needs of the whole journal: each setting's hash with the time of its latest entry, and exactly which
 /// settings have an entry at each time of the last day. It says which text of the whole journal it describes.
-inline constexpr char kJournalIndexKey[] = "journal-keys.json";
+inline constexpr char kJournalIndexKey[] = "journal-keys.txt";
 
 /// What makes two entries the same attempt: their settings, with defaults filled in and those that cannot change a
 /// result zeroed. Other devices derive the same text and it seeds the random checks, so its form must never change.
@@ -84,7 +84,7 @@ class Journal {
   void unlock();
   void countWhole(std::string_view text);
   void takeLog(std::string log);
-  void readIndex(const Json& stored);
+  void readIndex(std::string_view text);
   std::string indexText() const;
   void note(uint64_t key, const Json& entry);
   bool isTaken(uint64_t key, double ms) const;
@@ -92,8 +92,8 @@ class Journal {
   Task<> foldInBackground();
   void requireOpen() const;
 
-  /// A fold at start waits for the start's own requests.
-  static constexpr double kFoldAfterStartMs = 10'000;
+  /// A fold at start waits a minute, for the start's own requests.
+  static constexpr double kFoldAfterStartMs = 60'000;
 
   Host& host_;
   bool open_ = false;

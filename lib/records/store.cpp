@@ -104,11 +104,7 @@ class MemoryStore final : public RecordStore {
   }
 
   Task<> writeTexts(std::vector<std::pair<std::string, std::string>> texts, const std::string& record) override {
-    for (auto& [key, text] : texts) {
-      // What a back end would offer with the small records when the store is next opened.
-      if (key.ends_with(".json") && key != kWholeJournalKey) records_[key] = {.value = parseJson(text).value_or(Json())};
-      big_[key] = std::move(text);
-    }
+    for (auto& [key, text] : texts) big_[key] = std::move(text);
     if (!record.empty()) notify(record);
     co_return;
   }
