@@ -50,16 +50,15 @@ const onDemand = (key) => key === "journal.json" || !key.endsWith(".json");
 async function snapshot(database) {
   const store = database.transaction(SMALL).objectStore(SMALL);
   const [keys, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
-  return Object.fromEntries(
-    keys.flatMap((key, index) => (onDemand(key) ? [] : [[key, asText(values[index])]])),
-  );
+  return Object.fromEntries(keys.flatMap((key, index) => (onDemand(key) ? [] : [[key, asText(values[index])]])));
 }
 
 /** A big record, or one of those read on demand. */
 async function load(database, key) {
   const transaction = database.transaction([BIG, SMALL]);
   const value =
-    (await resultOf(transaction.objectStore(BIG).get(key))) ?? (await resultOf(transaction.objectStore(SMALL).get(key)));
+    (await resultOf(transaction.objectStore(BIG).get(key))) ??
+    (await resultOf(transaction.objectStore(SMALL).get(key)));
   return value === undefined ? null : asText(value);
 }
 

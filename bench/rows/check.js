@@ -30,13 +30,21 @@ export default async function* rows() {
   yield { name: "the start of the worker, with a journal of one entry", ms: emptyStart, targetU: null };
 
   const [entry] = layer.journal();
-  const journal = Array.from({ length: LONG_JOURNAL }, (_, slow) => ({ ...entry, params: { fast: 1, slow } }));
+  const journal = Array.from({ length: LONG_JOURNAL }, (_, slow) => ({
+    ...entry,
+    time: new Date((NOW - (LONG_JOURNAL - slow) * 600) * 1000).toISOString(),
+    params: { fast: 1, slow },
+  }));
   const files = new Map([...layer.files].filter(([key]) => !key.startsWith("journal")));
   files.set("journal.json", JSON.stringify(journal, null, 1));
   // The first start after an earlier version counts the journal once and keeps what it found.
   const upgraded = await startLayer({ now: NOW, files, standIn: layer.standIn });
   const first = () => upgraded.api("api/test", CHECK);
-  yield { name: "the first check with 55,000 journal entries", ms: await measure(first, { runs: 1, warmUps: 0 }), targetU: null };
+  yield {
+    name: "the first check with 55,000 journal entries and no index of them yet",
+    ms: await measure(first, { runs: 1, warmUps: 0 }),
+    targetU: null,
+  };
   await upgraded.api("api/sync/export");
   await upgraded.close();
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <unordered_set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/stats.h"
@@ -26,7 +26,6 @@ Json stamped(const Json& entry, const std::string& time) {
   if (!isNullish(member(entry, "tExcess")) && !truthy(member(entry, "tMethod"))) stored["tMethod"] = T_METHOD;
   return stored;
 }
-
 
 constexpr double kRecentMs = 86'400'000;
 
@@ -63,7 +62,8 @@ constexpr size_t kPackedWidth = 28;
 std::string packed(const std::unordered_map<uint64_t, double>& items) {
   std::string text;
   text.reserve(items.size() * kPackedWidth);
-  for (const auto& [hash, ms] : items) text.append(toHex(hash)).append(toHex(static_cast<uint64_t>(std::max(ms, 0.0)), 12));
+  for (const auto& [hash, ms] : items)
+    text.append(toHex(hash)).append(toHex(static_cast<uint64_t>(std::max(ms, 0.0)), 12));
   return text;
 }
 
@@ -110,8 +110,10 @@ bool forEachElement(std::string_view text, const std::function<void(Json)>& visi
     for (bool quoted = false; at < text.size(); ++at) {
       const char c = text[at];
       if (quoted) {
-        if (c == '\\') ++at;
-        else if (c == '"') quoted = false;
+        if (c == '\\')
+          ++at;
+        else if (c == '"')
+          quoted = false;
       } else if (c == '"') {
         quoted = true;
       } else if (c == '{' || c == '[') {
@@ -139,7 +141,8 @@ bool forEachElement(std::string_view text, const std::function<void(Json)>& visi
 std::string spliced(std::string text, const std::vector<std::string>& items) {
   if (items.empty()) return text;
   size_t end = text.rfind(']');
-  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\t')) --end;
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\t'))
+    --end;
   const bool empty = text[end - 1] == '[';
   text.resize(end);
   for (size_t i = 0; i < items.size(); ++i) text.append(i == 0 && empty ? "\n " : ",\n ").append(items[i]);
@@ -313,8 +316,8 @@ void Journal::takeLog(std::string log) {
   const bool torn = whole < log.size();
   log.resize(whole);
   const std::vector<std::string_view> lines = linesOf(log);
-  const bool foldedStayed = index_.folded > 0 && index_.folded <= lines.size() &&
-                            hashOf(lines[index_.folded - 1]) == index_.last;
+  const bool foldedStayed =
+      index_.folded > 0 && index_.folded <= lines.size() && hashOf(lines[index_.folded - 1]) == index_.last;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::optional<Json> entry = parseJson(lines[i]);
     if (!entry) continue;
@@ -398,8 +401,8 @@ Task<std::string> Journal::loadFolded(bool& due) {
   const bool described = index_.valid && text.size() == index_.bytes;
   std::vector<std::string> adding;
   if (described) {
-    const bool foldedStayed = index_.folded > 0 && index_.folded <= lines.size() &&
-                              hashOf(lines[index_.folded - 1]) == index_.last;
+    const bool foldedStayed =
+        index_.folded > 0 && index_.folded <= lines.size() && hashOf(lines[index_.folded - 1]) == index_.last;
     for (size_t i = foldedStayed ? index_.folded : 0; i < lines.size(); ++i) {
       if (const std::optional<Json> entry = parseJson(lines[i])) adding.push_back(stringify(*entry, Layout::pretty, 1));
     }
@@ -445,7 +448,8 @@ Task<> Journal::writeWhole(std::string text, bool announce) {
   try {
     // The index goes first: should the kill fall before the journal's own write, it describes a text that is not
     // there, and the next fold counts the journal again.
-    co_await host_.store().writeTexts({{kJournalIndexKey, indexText()}, {kJournalKey, std::move(text)}, {kJournalLogKey, ""}},
+    co_await host_.store().writeTexts(
+        {{kJournalIndexKey, indexText()}, {kJournalKey, std::move(text)}, {kJournalLogKey, ""}},
         announce ? kJournalKey : "");
   } catch (const std::exception&) {
     log_ = folded + log_;

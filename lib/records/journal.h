@@ -2,11 +2,11 @@
 // Entries stay JSON: those of older versions and other devices may lack members or carry unknown ones, and are kept.
 #pragma once
 
-#include <span>
-#include <string>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -58,8 +58,8 @@ class Journal {
   Task<Json> all();
   /// Folds the log into the whole journal.
   Task<> compact();
-  /// Replaces the whole journal by what `change` makes of it, unless that is the same. Answers the journal as it then is.
-  /// A change is announced to the store's change listener unless `quietly`.
+  /// Replaces the whole journal by what `change` makes of it, unless that is the same. Answers the journal as it then
+  /// is. A change is announced to the store's change listener unless `quietly`.
   Task<Json> update(std::function<Json(const Json& journal)> change, bool* changed = nullptr, bool quietly = false);
 
   /// A fold is due once the log holds this many entries.

@@ -173,7 +173,8 @@ class CommandStore final : public RecordStore {
   Task<> writeTexts(std::vector<std::pair<std::string, std::string>> texts, const std::string& record) override {
     const auto group = std::make_shared<Group>();
     group->left = texts.size();
-    for (auto& [key, text] : texts) queue({.key = key, .text = std::move(text), .kind = Pending::whole, .group = group});
+    for (auto& [key, text] : texts)
+      queue({.key = key, .text = std::move(text), .kind = Pending::whole, .group = group});
     if (!record.empty()) notify(record);
     if (texts.empty()) group->written.resolve();
     return group->written.task();

@@ -12,7 +12,10 @@ test("a check is in the journal's log before the reply, and its repeat after a r
   const layer = await layerFor(t);
   const first = await layer.api("api/test", CHECK);
   assert.deepEqual([first.attempts, first.repeat, first.bars], [1, false, first.chart.candles.t.length]);
-  assert.deepEqual(layer.journal().map(({ symbol, maxBars }) => [symbol, maxBars]), [["SOLUSDT", 600]]);
+  assert.deepEqual(
+    layer.journal().map(({ symbol, maxBars }) => [symbol, maxBars]),
+    [["SOLUSDT", 600]],
+  );
   assert.equal(layer.files.get("journal.json"), undefined, "a check writes no whole journal");
 
   const restarted = await layerFor(t, { files: layer.files, standIn: layer.standIn });
@@ -32,11 +35,17 @@ test("the journal's record takes in its log, in its form, before the exchange fi
 
   const { journal } = await restarted.api("api/sync/export");
   assert.deepEqual(journal, layer.journal());
-  assert.deepEqual(journal.map(({ symbol }) => symbol), ["BTCUSDT", "SOLUSDT"]);
+  assert.deepEqual(
+    journal.map(({ symbol }) => symbol),
+    ["BTCUSDT", "SOLUSDT"],
+  );
   assert.equal(layer.files.get("journal.json"), JSON.stringify(journal, null, 1));
   assert.equal(layer.files.get("journal-log.jsonl"), "");
   await restarted.api("api/test", { ...CHECK, maxBars: 700 });
-  assert.deepEqual((await restarted.api("api/journal")).map(({ maxBars }) => maxBars), [undefined, 600, 700]);
+  assert.deepEqual(
+    (await restarted.api("api/journal")).map(({ maxBars }) => maxBars),
+    [undefined, 600, 700],
+  );
   assert.equal(layer.files.get("journal.json"), JSON.stringify(layer.journal(), null, 1));
   const again = await layerFor(t, { files: layer.files, standIn: layer.standIn });
   assert.deepEqual((await again.api("api/test", CHECK)).repeat, true);

@@ -46,7 +46,10 @@ async function killRepeatedly(standIn, lane, kills, stop) {
       if (round % 2 === 0) {
         const shown = await app.evaluate(shownJournal);
         for (const attempt of answered) {
-          assert.ok(has(shown, attempt), `lane ${lane}, round ${round}: the restarted program lost ${JSON.stringify(attempt)}`);
+          assert.ok(
+            has(shown, attempt),
+            `lane ${lane}, round ${round}: the restarted program lost ${JSON.stringify(attempt)}`,
+          );
         }
       }
       const checks = Array.from({ length: 1 + pick(8) }, () => {
@@ -91,7 +94,10 @@ async function killRepeatedly(standIn, lane, kills, stop) {
       assertRecordsRead(app.dataDir);
       const journal = storedJournal(app.dataDir);
       for (const attempt of answered) {
-        assert.ok(has(journal, attempt), `lane ${lane}, round ${round}: the answered attempt ${JSON.stringify(attempt)} is lost`);
+        assert.ok(
+          has(journal, attempt),
+          `lane ${lane}, round ${round}: the answered attempt ${JSON.stringify(attempt)} is lost`,
+        );
       }
       recorded = journal.length;
     }

@@ -51,17 +51,18 @@ TEST_F(Datastore, AppendsWholeLinesToLogsOnly) {
 }
 
 TEST_F(Datastore, TheSnapshotHoldsTheSmallRecordsAndClearingTakesTheCandles) {
-  for (const char* name : {"journal.json", "journal-keys.txt", "journal.tmp", "log.jsonl", "a b.json", "cache/bybit_X_1h.json",
-                           "cache/odd name.json", "cache/funding_x.json", "cache/pairs_x.json", "cache/note.txt"}) {
+  for (const char* name :
+       {"journal.json", "journal-keys.txt", "journal.tmp", "log.jsonl", "a b.json", "cache/bybit_X_1h.json",
+        "cache/odd name.json", "cache/funding_x.json", "cache/pairs_x.json", "cache/note.txt"}) {
     folder.put(name, "[]");
   }
   folder.put("rules.json", "\xff");
-  EXPECT_THAT(store.snapshot(),
-              ElementsAre(Key("cache/funding_x.json"), Key("cache/pairs_x.json")));
+  EXPECT_THAT(store.snapshot(), ElementsAre(Key("cache/funding_x.json"), Key("cache/pairs_x.json")));
 
   store.clearCandles();
-  EXPECT_THAT(folder.files(), ElementsAre("a b.json", "cache/funding_x.json", "cache/note.txt", "cache/pairs_x.json",
-                                          "journal-keys.txt", "journal.json", "journal.tmp", "log.jsonl", "rules.json"));
+  EXPECT_THAT(folder.files(),
+              ElementsAre("a b.json", "cache/funding_x.json", "cache/note.txt", "cache/pairs_x.json",
+                          "journal-keys.txt", "journal.json", "journal.tmp", "log.jsonl", "rules.json"));
   folder.put("cache/folder.json/file", "");
   EXPECT_NE(failureOf([&] { store.clearCandles(); }), "");
 }

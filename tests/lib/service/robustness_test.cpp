@@ -34,7 +34,7 @@ class Robustness : public testing::Test {
     const Json request =
         json(R"({"symbol":"SOLUSDT","strategy":"sma_trend","params":{"period":20},"monteCarlo":false})");
     return host.run(service->call("POST", url, withMembers(request, json(changes)),
-                                 [this](int done, int total) { progress.emplace_back(done, total); }));
+                                  [this](int done, int total) { progress.emplace_back(done, total); }));
   }
 
   std::string refusal(const char* url, std::string_view changes) {
