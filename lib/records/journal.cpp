@@ -98,7 +98,30 @@ size_t skipBlanks(std::string_view text, size_t at) {
 
 /// Calls `visit` with each element of the array that `text` holds, parsing one element at a time, so that a long
 /// journal is never held whole. Answers false when the text holds no array; what was visited is then to be dropped.
-bool forEachElement(std::string_view text, const std::function<void(Json)>& visit) {
+/// Where the element that starts at `at` ends: at the comma or bracket after it, or at the end of a text cut short.
+size_t endOfElement(std::string_view text, size_t at) {
+  int depth = 0;
+  for (bool quoted = false; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quoted) {
+      if (c == '\\')
+        ++at;
+      else if (c == '"')
+        quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && depth-- == 0) {
+      break;
+    } else if (c == ',' && depth == 0) {
+      break;
+    }
+  }
+  return at;
+}
+
+bool forEachElement(std::string_view text, const std::function<void(const Json&)>& visit) {
   size_t at = skipBlanks(text, 0);
   if (at >= text.size() || text[at] != '[') return false;
   at = skipBlanks(text, at + 1);
@@ -106,33 +129,16 @@ bool forEachElement(std::string_view text, const std::function<void(Json)>& visi
   std::vector<std::string_view> parts;
   for (;;) {
     const size_t start = at;
-    int depth = 0;
-    for (bool quoted = false; at < text.size(); ++at) {
-      const char c = text[at];
-      if (quoted) {
-        if (c == '\\')
-          ++at;
-        else if (c == '"')
-          quoted = false;
-      } else if (c == '"') {
-        quoted = true;
-      } else if (c == '{' || c == '[') {
-        ++depth;
-      } else if (c == '}' || c == ']') {
-        if (depth-- == 0) break;
-      } else if (c == ',' && depth == 0) {
-        break;
-      }
-    }
+    at = endOfElement(text, at);
     if (at >= text.size()) return false;
     parts.push_back(text.substr(start, at - start));
     if (text[at++] == ']') break;
   }
   if (skipBlanks(text, at) != text.size()) return false;
   for (const std::string_view part : parts) {
-    std::optional<Json> element = parseJson(part);
+    const std::optional<Json> element = parseJson(part);
     if (!element) return false;
-    visit(std::move(*element));
+    visit(*element);
   }
   return true;
 }
@@ -301,7 +307,7 @@ void Journal::countWhole(std::string_view text) {
   since_ = std::trunc(host_.nowMs()) - kRecentMs;
   entries_ = 0;
   std::vector<std::pair<uint64_t, Json>> found;
-  const bool isArray = forEachElement(text, [&](Json entry) {
+  const bool isArray = forEachElement(text, [&](const Json& entry) {
     const uint64_t key = hashOf(attemptKey(entry));
     found.emplace_back(key, Json{{"time", member(entry, "time")}});
   });
@@ -413,7 +419,7 @@ Task<std::string> Journal::loadFolded(bool& due) {
     // It is written anew, in the record's form, whatever form it came in.
     std::unordered_set<uint64_t> identities;
     countWhole(text);
-    if (!forEachElement(text, [&](Json entry) {
+    if (!forEachElement(text, [&](const Json& entry) {
           identities.insert(hashOf(timeOf(entry) + "|" + attemptKey(entry)));
           adding.push_back(stringify(entry, Layout::pretty, 1));
         })) {

@@ -114,7 +114,7 @@ Json replayReq(const Json& entry) {
 Task<Json> runReplay(Context context, Json body) {
   const Json journal = co_await context.journal.all();
   const size_t index = findEntry(elements(journal), body);
-  const Json entry = journal[index];
+  const Json& entry = journal[index];
   checkReplayable(entry);
 
   const Json request = replayReq(entry);
