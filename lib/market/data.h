@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ int clampBars(const Json& count, std::string_view tf);
 Candles dedupe(Candles bars);
 Candles closedOnly(Candles bars, std::string_view tf, double nowSec);
 Candles lastBars(Candles bars, int count);
+/// The last `count` candles that had closed at `atSec`, and those after them that had not.
+Candles lastClosed(Candles bars, int count, int stepSec, double atSec);
 
 struct LoadOptions {
   std::string exchange = "bybit";
@@ -62,9 +65,14 @@ struct LoadOptions {
   int maxBars = DEFAULT_BARS;
   bool refresh = false;    ///< ask for the newest candles even when the cache is fresh
   bool cacheOnly = false;  ///< use only what is on the device
+  /// Every candle that opens at this time or later as well, however many: a history that must not lose its beginning
+  /// as the clock moves on, even past the usual maximum.
+  std::optional<double> from;
 };
 
-/// At most `maxBars` closed candles, oldest first. A failed download leaves the cache as it was.
+/// The last `maxBars` closed candles, oldest first (all of them when the exchange has fewer), or all those from `from`
+/// on when they are more. A failed download
+/// leaves the cache as it was.
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options = {});
 
 /// Whether the cached history begins where the exchange's own does.

@@ -1,7 +1,6 @@
 #include "service/paper-trading.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/benchmarks.h"
 #include "bots/bots-json.h"
@@ -13,18 +12,24 @@
 namespace mv {
 namespace {
 
-constexpr int kWarmUpBars = 1000;
+/// Closed candles before the start candle, for the indicators. Sessions were computed on a count of 1000 more than the
+/// candles since the start, the forming one among them, which between two closes leaves these 1001.
+constexpr int kWarmUpBars = 1001;
 
 enum class BtcPrices { ifNeeded, always };
 
-int barsSince(const PaperSession& session, double now) {
-  return clampToInt(std::ceil((now - session.startT) / stepSec(session.tf)) + kWarmUpBars, DEFAULT_BARS, MAX_BARS);
+/// Every candle since the start, however many, after a warm-up that is fixed in time, so that the same candles always
+/// give the same state; a young session reads at least the usual count, as a check does.
+LoadOptions candlesSince(const PaperSession& session) {
+  return {.exchange = session.exchange,
+          .maxBars = DEFAULT_BARS,
+          .refresh = true,
+          .from = session.startT - kWarmUpBars * stepSec(session.tf)};
 }
 
 Task<SessionMarket> loadMarket(Host& host, PaperSession session, BtcPrices btcPrices) {
   const std::string& symbol = session.pair.symbol;
-  const LoadOptions options{
-      .exchange = session.exchange, .maxBars = barsSince(session, host.nowSec()), .refresh = true};
+  const LoadOptions options = candlesSince(session);
   const bool perpGrid = session.kind == SessionKind::grid && normalizeGrid(session.params).perp;
 
   SessionMarket market;

@@ -44,7 +44,7 @@ test("a session that could not run is not created", async (t) => {
     [{ strategy: "carry", exchange: "kraken" }, /^Допустимые биржи/],
     [{ strategy: "ladder", symbol: "SOLBTC" }, /^Лестница — для пар к USDT/],
     [{ strategy: "dca", capital: 50 }, /^Бюджет \(капитал сессии\)/],
-    [{ strategy: "dca", symbol: "NOPEUSDT" }, /^Bybit: /],
+    [{ strategy: "dca", symbol: "NOPEUSDT" }, /^Биржа Bybit отклонила запрос по NOPEUSDT: /],
     [{ strategy: "sma_cross", params: { fast: 50, slow: 20 } }, /средн/],
   ]) {
     await assert.rejects(create(layer, settings), { message });
@@ -82,4 +82,45 @@ test("a session beyond the limit is listed but not computed until another is del
   await layer.api("api/paper/delete", { id: "s0" });
   assert.equal((await layer.api("api/paper/status", { id: "s30" })).newBars, 4);
   await assert.rejects(layer.api("api/paper/csv", { id: "s0" }), { message: "Сессия не найдена" });
+});
+
+const HOUR = 3600;
+/** A CSV's trade rows that are closed, oldest first. */
+const closedRows = (csv) =>
+  csv
+    .split("\r\n")
+    .slice(1, -1)
+    .filter((row) => !row.endsWith(",открыта"));
+const csvTime = (cell) => Date.parse(`${cell.replace(" ", "T")}Z`) / 1000;
+
+test("an hourly session keeps its past trades as the clock passes the longest history that a check loads", async (t) => {
+  const layer = await layerFor(t, { now: Date.UTC(2021, 0, 4, 12, 30) / 1000 });
+  const settings = { symbol: "SOLUSDT", tf: "1h", strategy: "sma_trend", params: { period: 1000 } };
+  const { id, startT } = await layer.api("api/paper/create", settings);
+  let past = [];
+  for (const hours of [18_990, 19_600, 20_600]) {
+    layer.setNow(startT + hours * HOUR + 1800);
+    const status = await layer.api("api/paper/status", { id });
+    const rows = closedRows((await layer.api("api/paper/csv", { id })).csv);
+    assert.equal(status.newBars, hours - 1);
+    assert.deepEqual(rows.slice(0, past.length), past, `${hours} hours after the start`);
+    past = rows;
+  }
+  // The average of a thousand candles needs all of its warm-up to trade this early.
+  assert.ok(csvTime(past[0].split(",")[0]) < startT + 600 * HOUR, past[0]);
+});
+
+test("a session older than the longest history still answers its status, CSV, hourly line and portfolio row", async (t) => {
+  const startT = NOW - 40_000 * HOUR - 1800;
+  const record = { id: "old", name: "Старая", symbol: "ETHUSDT", tf: "1h", strategy: "sma_trend", startT };
+  const layer = await layerFor(t, { files: new Map([["paper.json", JSON.stringify([record])]]) });
+  const status = await layer.api("api/paper/status", { id: "old" });
+  assert.deepEqual([status.newBars, status.series[0].t], [39_999, startT]);
+  const rows = (await layer.api("api/paper/csv", { id: "old" })).csv.split("\r\n");
+  assert.ok(csvTime(rows[1].split(",")[0]) < startT + 5000 * HOUR, rows[1]);
+
+  const { entries, failed } = await layer.api("device/paper-update", {});
+  assert.deepEqual([failed, entries[0].equity, entries[1].sessions], [0, Number(status.equity.toFixed(4)), 1]);
+  const { rows: shown } = await layer.api("api/paper/portfolio", {});
+  assert.deepEqual([shown[0].error, shown[0].equityUsd], [undefined, status.equity]);
 });
