@@ -80,6 +80,11 @@ std::optional<std::vector<std::pair<uint64_t, double>>> unpacked(std::string_vie
   return items;
 }
 
+/// The last `most` of the lines, in their order.
+void keepLast(std::vector<std::string>& lines, size_t most) {
+  if (lines.size() > most) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(most));
+}
+
 std::vector<std::string_view> linesOf(std::string_view text) {
   std::vector<std::string_view> lines;
   for (size_t at = 0; at < text.size();) {
@@ -121,7 +126,7 @@ size_t endOfElement(std::string_view text, size_t at) {
   return at;
 }
 
-bool forEachElement(std::string_view text, const std::function<void(const Json&)>& visit) {
+bool forEachElement(std::string_view text, const std::function<void(const Json&, size_t index, size_t count)>& visit) {
   size_t at = skipBlanks(text, 0);
   if (at >= text.size() || text[at] != '[') return false;
   at = skipBlanks(text, at + 1);
@@ -135,10 +140,10 @@ bool forEachElement(std::string_view text, const std::function<void(const Json&)
     if (text[at++] == ']') break;
   }
   if (skipBlanks(text, at) != text.size()) return false;
-  for (const std::string_view part : parts) {
-    const std::optional<Json> element = parseJson(part);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::optional<Json> element = parseJson(parts[i]);
     if (!element) return false;
-    visit(*element);
+    visit(*element, i, parts.size());
   }
   return true;
 }
@@ -224,7 +229,8 @@ Task<> Journal::open() {
     if (!index_.valid) {
       // Written by a version without an index, or lost: the whole journal is counted once, and the next fold keeps
       // what it found.
-      countWhole(co_await wholeText());
+      tail_ = countWhole(co_await wholeText());
+      tailKnown_ = true;
     }
     takeLog(std::move(log).value_or(""));
   } catch (const std::exception&) {
@@ -282,7 +288,7 @@ size_t Journal::addAttempts(std::span<const Json> entries) {
       own = isoTime(freeFrom(nowMs, [&](double ms) { return !isTaken(keys[i], ms); }));
     }
     const Json stored = stamped(entry, own);
-    note(keys[i], stored);
+    note(keys[i], stored, entries_ + i + 1);
     if (!lines.empty()) lines += '\n';
     lines += stringify(stored);
   }
@@ -294,26 +300,31 @@ size_t Journal::addAttempts(std::span<const Json> entries) {
   return uniqueAttempts();
 }
 
-void Journal::note(uint64_t key, const Json& entry) {
+void Journal::note(uint64_t key, const Json& entry, size_t position) {
   const double ms = parseIsoTime(timeOf(entry)).value_or(0);
   double& latest = latest_.try_emplace(key, ms).first->second;
   latest = std::max(latest, ms);
   if (ms >= since_) recent_.emplace(identityOf(key, ms), ms);
+  if (position > 0) first_.try_emplace(key, static_cast<double>(position));
 }
 
-void Journal::countWhole(std::string_view text) {
+std::vector<std::string> Journal::countWhole(std::string_view text) {
   latest_.clear();
   recent_.clear();
+  first_.clear();
   since_ = std::trunc(host_.nowMs()) - kRecentMs;
   entries_ = 0;
   std::vector<std::pair<uint64_t, Json>> found;
-  const bool isArray = forEachElement(text, [&](const Json& entry) {
+  std::vector<std::string> tail;
+  const bool isArray = forEachElement(text, [&](const Json& entry, size_t index, size_t count) {
     const uint64_t key = hashOf(attemptKey(entry));
     found.emplace_back(key, Json{{"time", member(entry, "time")}});
+    if (count - index <= kTail) tail.push_back(stringify(entry));
   });
-  if (!isArray) return;  // a damaged record reads as an empty journal
-  for (const auto& [key, time] : found) note(key, time);
+  if (!isArray) return {};  // a damaged record reads as an empty journal
+  for (size_t i = 0; i < found.size(); ++i) note(found[i].first, found[i].second, i + 1);
   entries_ = found.size();
+  return tail;
 }
 
 void Journal::takeLog(std::string log) {
@@ -324,11 +335,13 @@ void Journal::takeLog(std::string log) {
   const std::vector<std::string_view> lines = linesOf(log);
   const bool foldedStayed =
       index_.folded > 0 && index_.folded <= lines.size() && hashOf(lines[index_.folded - 1]) == index_.last;
+  logFolded_ = foldedStayed ? index_.folded : 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::optional<Json> entry = parseJson(lines[i]);
     if (!entry) continue;
-    note(hashOf(attemptKey(*entry)), *entry);
-    if (!foldedStayed || i >= index_.folded) ++entries_;
+    const bool counted = i >= logFolded_;
+    note(hashOf(attemptKey(*entry)), *entry, counted ? entries_ + 1 : 0);
+    if (counted) ++entries_;
   }
   log_ = std::move(log);
   logLines_ = lines.size();
@@ -337,14 +350,16 @@ void Journal::takeLog(std::string log) {
 
 void Journal::readIndex(std::string_view text) {
   index_ = {};
-  // Three lines: what it describes, as JSON, then the settings and the recent entries, packed.
+  // What it describes, as JSON; the settings with their latest times, the recent entries and the settings with their
+  // first positions, packed; then the last entries, a line each.
   const std::vector<std::string_view> lines = split(text, '\n');
-  if (lines.size() < 3) return;
+  if (lines.size() < 4) return;
   const Json stored = parseJson(lines[0]).value_or(Json());
   const std::optional<std::vector<std::pair<uint64_t, double>>> keys = unpacked(lines[1]);
   const std::optional<std::vector<std::pair<uint64_t, double>>> recent = unpacked(lines[2]);
+  const std::optional<std::vector<std::pair<uint64_t, double>>> first = unpacked(lines[3]);
   const Json& since = member(stored, "since");
-  if (!keys || !recent || !since.is_number()) return;
+  if (!keys || !recent || !first || !since.is_number()) return;
   for (const char* name : {"bytes", "entries", "folded"}) {
     if (!member(stored, name).is_number_unsigned()) return;
   }
@@ -354,6 +369,13 @@ void Journal::readIndex(std::string_view text) {
   latest_.insert(keys->begin(), keys->end());
   recent_.reserve(recent->size());
   recent_.insert(recent->begin(), recent->end());
+  first_.reserve(first->size());
+  first_.insert(first->begin(), first->end());
+  tail_.clear();
+  for (size_t i = 4; i < lines.size(); ++i) {
+    if (!lines[i].empty()) tail_.emplace_back(lines[i]);
+  }
+  tailKnown_ = true;
   since_ = since.get<double>();
   index_ = {.valid = true,
             .bytes = member(stored, "bytes").get<size_t>(),
@@ -369,7 +391,9 @@ std::string Journal::indexText() const {
                       {"folded", index_.folded},
                       {"last", toHex(index_.last)},
                       {"since", since_}};
-  return stringify(about) + "\n" + packed(latest_) + "\n" + packed(recent_) + "\n";
+  std::string text = stringify(about) + "\n" + packed(latest_) + "\n" + packed(recent_) + "\n" + packed(first_) + "\n";
+  for (const std::string& line : tail_) text.append(line).append("\n");
+  return text;
 }
 
 Task<> Journal::lock() {
@@ -400,7 +424,7 @@ Task<std::string> Journal::wholeText() {
   }
 }
 
-Task<std::string> Journal::loadFolded(bool& due) {
+Task<std::string> Journal::loadFolded(bool& due, std::vector<std::string>& tail) {
   std::string text = co_await wholeText();
   // From here to the write nothing waits, so the log stays as it is read here.
   const std::vector<std::string_view> lines = linesOf(log_);
@@ -409,8 +433,12 @@ Task<std::string> Journal::loadFolded(bool& due) {
   if (described) {
     const bool foldedStayed =
         index_.folded > 0 && index_.folded <= lines.size() && hashOf(lines[index_.folded - 1]) == index_.last;
+    tail = tail_;
     for (size_t i = foldedStayed ? index_.folded : 0; i < lines.size(); ++i) {
-      if (const std::optional<Json> entry = parseJson(lines[i])) adding.push_back(stringify(*entry, Layout::pretty, 1));
+      if (const std::optional<Json> entry = parseJson(lines[i])) {
+        adding.push_back(stringify(*entry, Layout::pretty, 1));
+        tail.push_back(stringify(*entry));
+      }
     }
     entries_ = index_.entries + adding.size();
   } else {
@@ -418,8 +446,8 @@ Task<std::string> Journal::loadFolded(bool& due) {
     // that it lacks.
     // It is written anew, in the record's form, whatever form it came in.
     std::unordered_set<uint64_t> identities;
-    countWhole(text);
-    if (!forEachElement(text, [&](const Json& entry) {
+    tail = countWhole(text);
+    if (!forEachElement(text, [&](const Json& entry, size_t, size_t) {
           identities.insert(hashOf(timeOf(entry) + "|" + attemptKey(entry)));
           adding.push_back(stringify(entry, Layout::pretty, 1));
         })) {
@@ -431,16 +459,17 @@ Task<std::string> Journal::loadFolded(bool& due) {
       if (!entry) continue;
       const std::string key = attemptKey(*entry);
       if (!identities.insert(hashOf(timeOf(*entry) + "|" + key)).second) continue;
-      note(hashOf(key), *entry);
+      note(hashOf(key), *entry, ++entries_);
       adding.push_back(stringify(*entry, Layout::pretty, 1));
-      ++entries_;
+      tail.push_back(stringify(*entry));
     }
   }
+  keepLast(tail, kTail);
   due = !described || !log_.empty();
   co_return spliced(text.empty() ? std::string("[]") : std::move(text), adding);
 }
 
-Task<> Journal::writeWhole(std::string text, bool announce) {
+Task<> Journal::writeWhole(std::string text, std::vector<std::string> tail, bool announce) {
   const std::vector<std::string_view> lines = linesOf(log_);
   index_ = {.valid = true,
             .bytes = text.size(),
@@ -451,6 +480,10 @@ Task<> Journal::writeWhole(std::string text, bool announce) {
   std::erase_if(recent_, [&](const auto& item) { return item.second < since_; });
   std::string folded = std::exchange(log_, std::string());
   const size_t foldedLines = std::exchange(logLines_, 0);
+  // What is appended while the write is out is all new; the index's tail and it are the journal's last entries.
+  tail_ = std::move(tail);
+  tailKnown_ = true;
+  logFolded_ = 0;
   try {
     // The index goes first: should the kill fall before the journal's own write, it describes a text that is not
     // there, and the next fold counts the journal again.
@@ -461,6 +494,7 @@ Task<> Journal::writeWhole(std::string text, bool announce) {
     log_ = folded + log_;
     logLines_ += foldedLines;
     index_.valid = false;  // which of the writes were made is not known
+    tailKnown_ = false;
     throw;
   }
 }
@@ -470,9 +504,10 @@ Task<Json> Journal::all() {
   co_await lock();
   try {
     bool due = false;
-    std::string text = co_await loadFolded(due);
+    std::vector<std::string> tail;
+    std::string text = co_await loadFolded(due, tail);
     Json journal = parseJson(text).value_or(Json::array());
-    if (due) co_await writeWhole(std::move(text));
+    if (due) co_await writeWhole(std::move(text), std::move(tail));
     unlock();
     co_return journal;
   } catch (const std::exception&) {
@@ -481,13 +516,47 @@ Task<Json> Journal::all() {
   }
 }
 
+Task<Journal::Recent> Journal::recent(size_t count) {
+  co_await open();
+  const size_t wanted = std::min(count, entries_);
+  if (tailKnown_) {
+    // Newest first: the log's own lines, then the index's last entries.
+    std::vector<std::string_view> lines = linesOf(log_);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(logFolded_, lines.size())));
+    std::vector<Json> newest;
+    for (auto line = lines.rbegin(); line != lines.rend() && newest.size() < wanted; ++line) {
+      if (std::optional<Json> entry = parseJson(*line)) newest.push_back(std::move(*entry));
+    }
+    for (auto line = tail_.rbegin(); line != tail_.rend() && newest.size() < wanted; ++line) {
+      newest.push_back(parseJson(*line).value_or(Json()));
+    }
+    if (newest.size() == wanted) {
+      Recent answer{.from = entries_ - wanted, .entries = Json::array()};
+      for (size_t i = newest.size(); i-- > 0;) {
+        const double position = static_cast<double>(entries_ - i);
+        std::string key = attemptKey(newest[i]);
+        const auto first = first_.find(hashOf(key));
+        const bool repeats = first != first_.end() && first->second < position;
+        answer.entries.push_back(withMembers(
+            newest[i],
+            {{"key", std::move(key)}, {"repeatOf", repeats ? Json(static_cast<size_t>(first->second)) : Json()}}));
+      }
+      co_return answer;
+    }
+  }
+  const Json marked = markRepeats(elements(co_await all()));
+  const size_t from = marked.size() - std::min(count, marked.size());
+  co_return Recent{.from = from, .entries = Json(marked.begin() + static_cast<std::ptrdiff_t>(from), marked.end())};
+}
+
 Task<> Journal::compact() {
   co_await open();
   co_await lock();
   try {
     bool due = false;
-    std::string text = co_await loadFolded(due);
-    if (due) co_await writeWhole(std::move(text));
+    std::vector<std::string> tail;
+    std::string text = co_await loadFolded(due, tail);
+    if (due) co_await writeWhole(std::move(text), std::move(tail));
     unlock();
   } catch (const std::exception&) {
     unlock();
@@ -500,16 +569,17 @@ Task<Json> Journal::update(std::function<Json(const Json& journal)> change, bool
   co_await lock();
   try {
     bool due = false;
-    std::string text = co_await loadFolded(due);
+    std::vector<std::string> tail;
+    std::string text = co_await loadFolded(due, tail);
     Json journal = parseJson(text).value_or(Json::array());
     Json next = change(journal);
     const bool differs = next != journal;
     if (changed) *changed = differs;
     if (differs) {
-      countWhole(text = stringify(next, Layout::pretty));
+      tail = countWhole(text = stringify(next, Layout::pretty));
       journal = std::move(next);
     }
-    if (due || differs) co_await writeWhole(std::move(text), differs && !quietly);
+    if (due || differs) co_await writeWhole(std::move(text), std::move(tail), differs && !quietly);
     unlock();
     co_return journal;
   } catch (const std::exception&) {

@@ -19,8 +19,9 @@ namespace mv {
 inline constexpr char kJournalKey[] = "journal.json";
 /// The entries recorded since the last fold, one JSON line each, oldest first.
 inline constexpr char kJournalLogKey[] = "journal-log.jsonl";
-/// What a check needs of the whole journal: each setting's hash with the time of its latest entry, and exactly which
-/// settings have an entry at each time of the last day. It says which text of the whole journal it describes.
+/// What a check and the page need of the whole journal: each setting's hash with the time of its latest entry and the
+/// position of its first, exactly which settings have an entry at each time of the last day, and the last entries. It
+/// says which text of the whole journal it describes.
 inline constexpr char kJournalIndexKey[] = "journal-keys.txt";
 
 /// What makes two entries the same attempt: their settings, with defaults filled in and those that cannot change a
@@ -48,6 +49,15 @@ class Journal {
   /// How many entries the journal holds.
   size_t size() const { return entries_; }
 
+  /// The newest `count` entries (all when it holds fewer), oldest first and each marked as `markRepeats` marks it in
+  /// the whole journal, with the position, from 0, of the first of them. They come from the index and the log; only
+  /// when these hold too few is the whole journal read.
+  struct Recent {
+    size_t from = 0;
+    Json entries;
+  };
+  Task<Recent> recent(size_t count);
+
   /// Appends to the log, with one time: the first millisecond from now on at which none of their settings has an
   /// entry, since two entries of one time and key would pass for copies of one. Returns the number of distinct attempts
   /// afterwards.
@@ -64,6 +74,8 @@ class Journal {
 
   /// A fold is due once the log holds this many entries.
   static constexpr size_t kFoldAt = 2'000;
+  /// The index keeps this many of the last entries, so that the newest are at hand after a fold too.
+  static constexpr size_t kTail = 1'000;
 
  private:
   struct Index {
@@ -75,18 +87,20 @@ class Journal {
   };
 
   /// The whole journal's text with the log folded in; `due` says whether it differs from what is stored.
-  Task<std::string> loadFolded(bool& due);
+  Task<std::string> loadFolded(bool& due, std::vector<std::string>& tail);
   /// The record's text; one that cannot be read counts as absent.
   Task<std::string> wholeText();
-  /// Writes the whole journal and its index, and empties the log.
-  Task<> writeWhole(std::string text, bool announce = false);
+  /// Writes the whole journal and its index, whose last entries `tail` are, and empties the log.
+  Task<> writeWhole(std::string text, std::vector<std::string> tail, bool announce = false);
   Task<> lock();
   void unlock();
-  void countWhole(std::string_view text);
+  /// Counts the whole journal's text anew; answers its last entries, as log lines.
+  std::vector<std::string> countWhole(std::string_view text);
   void takeLog(std::string log);
   void readIndex(std::string_view text);
   std::string indexText() const;
-  void note(uint64_t key, const Json& entry);
+  /// Notes an entry at `position`, from 1; an entry that is counted already has none.
+  void note(uint64_t key, const Json& entry, size_t position = 0);
   bool isTaken(uint64_t key, double ms) const;
   void foldLater(double afterMs);
   Task<> foldInBackground();
@@ -102,12 +116,16 @@ class Journal {
 
   std::unordered_map<uint64_t, double> latest_;  ///< of each setting's hash, the time of its latest entry
   std::unordered_map<uint64_t, double> recent_;  ///< of each time and setting from `since_` on, the time
+  std::unordered_map<uint64_t, double> first_;   ///< of each setting's hash, the position of its first entry, from 1
   double since_ = 0;
   size_t entries_ = 0;
 
   Index index_;
   std::string log_;  ///< the log's text, as queued
   size_t logLines_ = 0;
+  size_t logFolded_ = 0;           ///< the first lines of `log_` that the whole journal holds already
+  std::vector<std::string> tail_;  ///< the last entries of the whole journal that the index describes, as log lines
+  bool tailKnown_ = false;         ///< whether `tail_` and the log together are the journal's last entries
 
   bool busy_ = false;  ///< reading or writing the whole journal
   std::vector<Deferred<>> waiting_;

@@ -28,6 +28,7 @@ constexpr Route ROUTES[] = {
     {"GET api/meta", runMeta},
     {"GET api/pairs", runPairs},
     {"GET api/journal", runJournal},
+    {"POST api/journal/recent", runJournalRecent},
     {"GET api/paper", runPaperList},
     {"GET api/progress", runProgress},
     {"POST api/progress", runProgressSave},

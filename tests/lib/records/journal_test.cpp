@@ -142,6 +142,7 @@ TEST(Journal, AKillInTheMiddleOfAFoldLosesAndDoublesNothing) {
     host.run(host.store().writeTexts(left));
     Journal& restarted = opened(host, kept);
     EXPECT_EQ(std::pair(restarted.uniqueAttempts(), restarted.size()), std::pair(size_t{2}, size_t{3})) << written;
+    EXPECT_EQ(host.run(restarted.recent(3)).entries, markRepeats(elements(whole))) << written;
     EXPECT_EQ(host.run(restarted.all()), whole) << written;
     EXPECT_EQ(stored(host, kJournalKey), stringify(whole, Layout::pretty)) << written;
   }
@@ -156,6 +157,58 @@ TEST(Journal, PassesOverAPieceOfALineThatAKillLeft) {
   journal.addAttempt(entry(R"({"tf":"4h"})"));
   EXPECT_EQ(host.journal().size(), 2u);
   EXPECT_EQ(std::pair(journal.uniqueAttempts(), journal.size()), std::pair(size_t{2}, size_t{2}));
+}
+
+/// The newest entries as the whole journal marks them. Those that the index and the log hold are answered without
+/// the record: it is made to say otherwise while they are asked for.
+void expectRecentAsWhole(FakeHost& host, Journal& journal, size_t held) {
+  const Json marked = markRepeats(elements(host.journal()));
+  ASSERT_EQ(journal.size(), marked.size());
+  for (const size_t count : {size_t{0}, size_t{1}, held / 2, held, held + 1, marked.size(), marked.size() + 5}) {
+    const size_t from = marked.size() - std::min(count, marked.size());
+    const Json expected(marked.begin() + static_cast<std::ptrdiff_t>(from), marked.end());
+    const std::string record = stored(host, kJournalKey);
+    const bool fromIndex = count <= held;
+    if (fromIndex) host.run(host.store().writeTexts({{kJournalKey, "[]"}}));
+    const Journal::Recent recent = host.run(journal.recent(count));
+    if (fromIndex) host.run(host.store().writeTexts({{kJournalKey, record}}));
+    EXPECT_EQ(recent.from, from) << count;
+    EXPECT_EQ(recent.entries, expected) << count;
+  }
+}
+
+TEST(Journal, AnswersTheNewestEntriesFromTheIndexAndTheLog) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  const Json old = Json::array({entry(R"({"time":"2025-01-01T00:00:00.000Z"})"), entry(R"({"tf":"4h"})"), entry()});
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old, Layout::pretty)}}));
+  expectRecentAsWhole(host, opened(host, kept), 3);
+
+  // More than the index keeps, with repeats of the oldest entries among them.
+  std::vector<Json> batch;
+  for (size_t i = 0; i < Journal::kTail + 100; ++i) batch.push_back(entry(R"({"maxBars":)" + std::to_string(i) + "}"));
+  batch.push_back(entry(R"({"tf":"4h"})"));
+  kept->addAttempts(batch);
+  kept->addAttempt(entry());
+  const size_t total = 3 + batch.size() + 1;
+  expectRecentAsWhole(host, *kept, total);
+
+  host.run(kept->compact());
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+  kept->addAttempt(entry(R"({"maxBars":7})"));
+  expectRecentAsWhole(host, opened(host, kept), Journal::kTail + 1);  // reading more folds the log
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+
+  // Another device's older entry goes in before the newest ones and moves their positions.
+  bool changed = false;
+  host.run(kept->update(
+      [&](const Json& journal) {
+        return mergeJournals(journal, Json::array({entry(R"({"time":"2025-03-01T00:00:00.000Z","tf":"1h"})")}));
+      },
+      &changed));
+  ASSERT_TRUE(changed);
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+  expectRecentAsWhole(host, opened(host, kept), Journal::kTail);
 }
 
 TEST(MergeJournals, KeepsEveryEntryOnceInOrderOfTime) {
