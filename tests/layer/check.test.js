@@ -70,6 +70,16 @@ test("a scan scans a coin named twice once, and no import loses an entry of one 
   const journal = await layer.api("api/journal");
   assert.equal(journal.length, 6);
   assert.equal(new Set(journal.map((entry) => `${entry.time}|${entry.key}`)).size, 6);
+  // What the page shows of the journal is its newest entries, marked as the whole journal marks them.
+  assert.deepEqual(await layer.api("api/journal/recent", { count: 4 }), {
+    records: 6,
+    attempts: journal.filter((entry) => !entry.repeatOf).length,
+    from: 2,
+    entries: journal.slice(2),
+  });
+  for (const count of [-1, 1.5, "4", null]) {
+    await assert.rejects(layer.api("api/journal/recent", { count }), /целое число от 0/);
+  }
   for (const file of [{ kind: "quarvel-sync" }, await layer.api("api/sync/export")]) {
     assert.equal((await layer.api("api/sync/import", file)).journalAdded, 0);
     assert.equal(layer.journal().length, 6);

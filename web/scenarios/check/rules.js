@@ -124,7 +124,8 @@ const rulesInWords = (a) =>
   prompt([h("b", null, "Правила: "), sentences(...ruleSentences(a.spec))], "Изменить", () => go(1), "plain");
 
 function extras(a) {
-  const n = ruleVariants(work.journal(), a);
+  // Until the journal is read, no warning: it follows once it is.
+  const n = ruleVariants(work.journal() ?? [], a);
   const why =
     "Почему ИИ легко находит красивые результаты: он перебирает много вариантов правил, и какой-то из них случайно выглядит хорошо на истории. Поэтому каждая новая проверка поднимает [[Планка значимости|планку]].";
   return {

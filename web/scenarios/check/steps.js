@@ -117,8 +117,10 @@ function attemptsAhead({ coins }) {
   const { attemptKey, plankOf } = work;
   if (!attemptKey || !plankOf) return { text: `Монет к проверке: ${coins.length}.` };
   const keyFor = (req) => attemptKey(withSide(req, strategies()));
+  const journal = work.journal();
+  if (!journal) return { text: "Считаю, сколько попыток запишется…" };
   try {
-    const ahead = preview({ coins, baseReq: work.currentReq(), journal: work.journal(), keyFor, plankOf });
+    const ahead = preview({ coins, baseReq: work.currentReq(), journal, keyFor, plankOf });
     return { text: previewText(ahead, coins.length) };
   } catch (failure) {
     return { error: failureText(failure) };

@@ -101,7 +101,7 @@ function enter(next) {
 /** Without a screen named, shows the one that suits what the user has done so far. @param {Screen} [to] */
 export function show(to) {
   if (to !== "step") dropPending();
-  const counts = { journalCount: work.journal().length, sessionCount: work.sessions().length };
+  const counts = { journalCount: work.recent().records, sessionCount: work.sessions().length };
   const next = to ?? entry({ mode: "task", hasActive: Boolean(state.active), ...counts });
   try {
     enter(next);

@@ -1,16 +1,21 @@
 // The journal's stage, and its pill in the side panel.
 
+import { failureText } from "../../desktop.js";
+import { newestOnly } from "../api.js";
 import { $, fill, h, row, table } from "../dom.js";
 import { on } from "../events.js";
 import { DASH, fixed, isoMinute, joined, pct } from "../format.js";
-import { onStage } from "../navigation.js";
+import { isShown, onStage } from "../navigation.js";
 import { language } from "../translate.js";
 import { cell, nothing } from "../widgets.js";
 import { openAttempt } from "./attempt.js";
 import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
-import { journal, loadJournal, plankNow, uniqueAttempts } from "./records.js";
+import { loadJournal, newestEntries, plankNow, recent } from "./records.js";
 
 const BEST_OF_SCAN = 20;
+const ROWS = 50;
+/** The newest entries asked for first; a list that they do not fill asks for more. */
+const FIRST_ASK = 200;
 
 const nowrap = (text) => cell({ class: "nowrap" }, text);
 
@@ -30,22 +35,22 @@ function attemptRow(entry, index, { leading, trailing, cls }) {
   return row([...leading, ...cells, trailing], { class: joined(" ", cls, opens && "opens"), onclick });
 }
 
-function recordRow({ entry, index }) {
-  return attemptRow(entry, index, {
-    leading: [index + 1, isoMinute(entry.time), exchangeOf(entry)],
+function recordRow({ entry, index }, from) {
+  return attemptRow(entry, from + index, {
+    leading: [from + index + 1, isoMinute(entry.time), exchangeOf(entry)],
     trailing: nowrap(entry.repeatOf ? `повтор №${entry.repeatOf}` : "новая"),
     cls: entry.repeatOf && "tag",
   });
 }
 
-function scanRow({ entry, index }, scan, records) {
+function scanRow({ entry, index }, scan, records, from) {
   const toggle = opener(`Скан: ${scan.n} комбинаций (${scan.ideas} идей × свечи ${scan.tfs})`);
   toggle.setAttribute("aria-expanded", "false");
   let members = [];
   const bestRows = () =>
     records
       .slice(index, index + scan.n)
-      .map((member, offset) => ({ member, at: index + offset }))
+      .map((member, offset) => ({ member, at: from + index + offset }))
       .sort((a, b) => b.member.tExcess - a.member.tExcess)
       .slice(0, BEST_OF_SCAN)
       .map(({ member, at }) => attemptRow(member, at, { leading: ["", "", ""], trailing: "", cls: "member" }));
@@ -57,7 +62,7 @@ function scanRow({ entry, index }, scan, records) {
   };
   return row(
     [
-      nowrap(scan.n > 1 ? `${index + 1}–${index + scan.n}` : index + 1),
+      nowrap(scan.n > 1 ? `${from + index + 1}–${from + index + scan.n}` : from + index + 1),
       isoMinute(entry.time),
       exchangeOf(entry),
       `${scan.symbols} монет`,
@@ -70,21 +75,47 @@ function scanRow({ entry, index }, scan, records) {
   );
 }
 
+/**
+ * The newest entries that make the list's rows: as many as it takes for the oldest row to be whole, since the
+ * entries of one scan make one row.
+ */
+async function listedEntries() {
+  for (let count = FIRST_ASK; ; count *= 4) {
+    const answer = await newestEntries(count);
+    const rows = journalRows(answer.entries, ROWS);
+    if (answer.from === 0 || (rows.at(-1)?.index ?? 0) > 0) return { ...answer, rows };
+  }
+}
+
+const beginList = newestOnly();
+
+/** The stage's list; only the stage on screen has one, and it is drawn anew each time the journal is loaded. */
+async function renderList() {
+  const isNewest = beginList();
+  try {
+    const { entries, from, rows } = await listedEntries();
+    if (!isNewest()) return;
+    const drawn = rows.map((line) => (line.scan ? scanRow(line, line.scan, entries, from) : recordRow(line, from)));
+    const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
+    fill(
+      $("journal"),
+      drawn.length > 0 ? table(head, drawn) : nothing("Записей пока нет: первая появится после первой проверки."),
+    );
+  } catch (failure) {
+    if (isNewest()) fill($("journalError"), failureText(failure));
+  }
+}
+
 function renderJournal() {
-  const unique = uniqueAttempts(journal);
+  const { records, attempts } = recent;
   // The pill writes the bar with a decimal comma in Russian, and with the point the rest of the page uses elsewhere.
   const bar = fixed(plankNow, 2);
-  fill($("journalPill"), pillText(unique), " ", h("b", null, language() === "ru" ? bar.replace(".", ",") : bar));
+  fill($("journalPill"), pillText(attempts), " ", h("b", null, language() === "ru" ? bar.replace(".", ",") : bar));
   fill(
     $("journalSummary"),
-    `Записей ${journal.length}, уникальных попыток ${unique}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,
+    `Записей ${records}, уникальных попыток ${attempts}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,
   );
-  const rows = journalRows(journal).map((line) => (line.scan ? scanRow(line, line.scan, journal) : recordRow(line)));
-  const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
-  fill(
-    $("journal"),
-    rows.length > 0 ? table(head, rows) : nothing("Записей пока нет: первая появится после первой проверки."),
-  );
+  if (isShown("journal")) renderList();
 }
 
 export function initJournal() {

@@ -2,7 +2,7 @@
 
 import { $, all, button, field, fill, h, keepingFocus } from "../dom.js";
 import { on } from "../events.js";
-import { journal } from "../journal/records.js";
+import { journalNow } from "../journal/records.js";
 import { coinStore, picked } from "../market/coin-list.js";
 import { coinData } from "../market/coins.js";
 import { tn } from "../markup.js";
@@ -22,8 +22,8 @@ function remember(changes) {
   renderWizard();
 }
 
-/** @type {(stored: Record<string, any>) => import("./steps.js").Facts} */
-function gatherFacts({ path, idea, stateSeen }) {
+/** @type {(stored: Record<string, any>, shown: boolean) => import("./steps.js").Facts} */
+function gatherFacts({ path, idea, stateSeen }, shown) {
   const stage = curStage();
   return {
     path,
@@ -32,7 +32,8 @@ function gatherFacts({ path, idea, stateSeen }) {
     coinYears: coinData && new Map(coinData.map((coin) => [coin.symbol, coin.years])),
     stateSeen: stateSeen === true,
     idea: wizardIdea({ stage, selected: field("strategy").value, idea }),
-    journal,
+    // Read only for a card on screen; until it is, no coin counts as checked.
+    journal: (shown && journalNow()) || [],
     sessions,
     stage,
     passed: lastCheck?.beat === true && !lastCheck.noTrades && lastCheck.tExcess > lastCheck.plank,
@@ -103,7 +104,7 @@ function ways({ step: { stage, lesson }, n, done, next }) {
 function renderWizard() {
   const stored = readRecord(KEY);
   const inTools = document.body.dataset.scn === "tools";
-  const facts = gatherFacts(stored);
+  const facts = gatherFacts(stored, inTools && stored.on === true);
   if (facts.idea && facts.idea !== stored.idea) updateRecord(KEY, { idea: facts.idea });
   $("wizOn").hidden = !inTools || stored.on === true;
   $("wizard").hidden = !inTools || stored.on !== true;
