@@ -9,13 +9,10 @@ import { isShown, onStage } from "../navigation.js";
 import { language } from "../translate.js";
 import { cell, nothing } from "../widgets.js";
 import { openAttempt } from "./attempt.js";
-import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
+import { attemptTitle, canReplay, exchangeOf, listedRows, pillText } from "./entries.js";
 import { loadJournal, newestEntries, plankNow, recent } from "./records.js";
 
 const BEST_OF_SCAN = 20;
-const ROWS = 50;
-/** The newest entries asked for first; a list that they do not fill asks for more. */
-const FIRST_ASK = 200;
 
 const nowrap = (text) => cell({ class: "nowrap" }, text);
 
@@ -75,25 +72,13 @@ function scanRow({ entry, index }, scan, records, from) {
   );
 }
 
-/**
- * The newest entries that make the list's rows: as many as it takes for the oldest row to be whole, since the
- * entries of one scan make one row.
- */
-async function listedEntries() {
-  for (let count = FIRST_ASK; ; count *= 4) {
-    const answer = await newestEntries(count);
-    const rows = journalRows(answer.entries, ROWS);
-    if (answer.from === 0 || (rows.at(-1)?.index ?? 0) > 0) return { ...answer, rows };
-  }
-}
-
 const beginList = newestOnly();
 
 /** The stage's list; only the stage on screen has one, and it is drawn anew each time the journal is loaded. */
 async function renderList() {
   const isNewest = beginList();
   try {
-    const { entries, from, rows } = await listedEntries();
+    const { entries, from, rows } = await listedRows(newestEntries);
     if (!isNewest()) return;
     const drawn = rows.map((line) => (line.scan ? scanRow(line, line.scan, entries, from) : recordRow(line, from)));
     const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
