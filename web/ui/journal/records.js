@@ -28,7 +28,7 @@ export const uniqueAttempts = (records) => records.filter((record) => !record.re
 /** The newest `count` entries (or all), marked as the whole journal marks them. @type {(count: number) => Promise<Recent>} */
 export const newestEntries = (count) => api("api/journal/recent", { count });
 
-/** @type {Attempt[] | null} Every entry, oldest first, when it has been read and is as long as the journal. */
+/** @type {Attempt[] | null} Every entry, oldest first, once read; it is current while it is as long as the counts say. */
 let whole = null;
 /** @type {Promise<Attempt[]> | null} */
 let reading = null;
@@ -39,13 +39,14 @@ const sameEntry = (a, b) => a !== undefined && b !== undefined && a.time === b.t
 /** Adds the entries recorded since the whole journal was read, or forgets it when it changed otherwise. */
 async function extendWhole() {
   const held = whole;
-  if (!held || held.length === recent.records) return;
+  // A read that came after the counts may hold more than they do.
+  if (!held || held.length >= recent.records) return;
   const grown = recent.records - held.length;
   // The entry before the new ones shows that nothing merged in before them.
   const newest = grown + 1 <= recent.entries.length ? recent : await newestEntries(grown + 1);
   const at = held.length - 1 - newest.from;
-  const lines = grown > 0 && newest.records === held.length + grown && sameEntry(newest.entries[at], held.at(-1));
-  whole = lines ? [...held, ...newest.entries.slice(at + 1)] : null;
+  const appended = grown > 0 && newest.records === held.length + grown && sameEntry(newest.entries[at], held.at(-1));
+  whole = appended ? [...held, ...newest.entries.slice(at + 1)] : null;
 }
 
 /**
@@ -53,7 +54,7 @@ async function extendWhole() {
  * @returns {Promise<Attempt[]>}
  */
 export function wholeJournal() {
-  if (whole && whole.length === recent.records) return Promise.resolve(whole);
+  if (whole && whole.length >= recent.records) return Promise.resolve(whole);
   reading ??= api("api/journal")
     .then((entries) => {
       whole = entries;
@@ -70,7 +71,7 @@ export function wholeJournal() {
  * @returns {Attempt[] | null}
  */
 export function journalNow() {
-  if (whole && whole.length === recent.records) return whole;
+  if (whole && whole.length >= recent.records) return whole;
   wholeJournal().then(
     () => emit("journal"),
     (failure) => fill($("journalError"), failureText(failure)),
