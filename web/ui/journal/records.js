@@ -67,13 +67,13 @@ export function wholeJournal() {
 }
 
 /**
- * The whole journal when it is at hand; otherwise null, and it is read, with the topic "journal" told once it is.
+ * The whole journal when it is at hand; otherwise null, and it is read, with the topic "journalRead" told once it is.
  * @returns {Attempt[] | null}
  */
 export function journalNow() {
   if (whole && whole.length >= recent.records) return whole;
   wholeJournal().then(
-    () => emit("journal"),
+    () => emit("journalRead"),
     (failure) => fill($("journalError"), failureText(failure)),
   );
   return null;

@@ -120,7 +120,8 @@ export function initWizard() {
   $("wizOnBtn").addEventListener("click", () => remember({ on: true }));
   for (const door of all(document, "[data-go]"))
     door.addEventListener("click", () => remember({ path: door.dataset.go }));
-  for (const topic of /** @type {const} */ (["stage", "coins", "journal", "sessions"])) on(topic, renderWizard);
+  for (const topic of /** @type {const} */ (["stage", "coins", "journal", "journalRead", "sessions"]))
+    on(topic, renderWizard);
   on("stateSeen", () => remember({ stateSeen: true }));
   on("form", (id) => id === "strategy" && remember({ idea: field("strategy").value }));
 }
