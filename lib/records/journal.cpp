@@ -117,9 +117,7 @@ size_t endOfElement(std::string_view text, size_t at) {
       quoted = true;
     } else if (c == '{' || c == '[') {
       ++depth;
-    } else if ((c == '}' || c == ']') && depth-- == 0) {
-      break;
-    } else if (c == ',' && depth == 0) {
+    } else if (((c == '}' || c == ']') && depth-- == 0) || (c == ',' && depth == 0)) {
       break;
     }
   }
@@ -533,7 +531,7 @@ Task<Journal::Recent> Journal::recent(size_t count) {
     if (newest.size() == wanted) {
       Recent answer{.from = entries_ - wanted, .entries = Json::array()};
       for (size_t i = newest.size(); i-- > 0;) {
-        const double position = static_cast<double>(entries_ - i);
+        const auto position = static_cast<double>(entries_ - i);
         std::string key = attemptKey(newest[i]);
         const auto first = first_.find(hashOf(key));
         const bool repeats = first != first_.end() && first->second < position;
