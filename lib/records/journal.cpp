@@ -225,10 +225,19 @@ Task<> Journal::open() {
     readIndex((co_await store.load(kJournalIndexKey)).value_or(""));
     std::optional<std::string> log = co_await store.load(kJournalLogKey);
     if (!index_.valid) {
-      // Written by a version without an index, or lost: the whole journal is counted once, and the next fold keeps
-      // what it found.
-      tail_ = countWhole(co_await wholeText());
+      // Written by a version without an index, or lost: the whole journal is counted once, and its index is kept at
+      // once, so that the next start need not count it again however soon it comes. The next fold writes it anew.
+      const std::string text = co_await wholeText();
+      tail_ = countWhole(text);
       tailKnown_ = true;
+      if (entries_ > 0) {
+        index_ = {.valid = true, .bytes = text.size(), .entries = entries_, .anew = true};
+        try {
+          co_await store.writeTexts({{kJournalIndexKey, indexText()}});
+        } catch (const std::exception&) {
+          index_.valid = false;  // counted again at the next start
+        }
+      }
     }
     takeLog(std::move(log).value_or(""));
   } catch (const std::exception&) {
@@ -238,7 +247,7 @@ Task<> Journal::open() {
   open_ = !failure;
   for (const Deferred<>& opener : std::exchange(openers_, {})) failure ? opener.reject(failure) : opener.resolve();
   if (failure) std::rethrow_exception(failure);
-  if (logLines_ > 0 || (!index_.valid && entries_ > 0)) foldLater(kFoldAfterStartMs);
+  if (logLines_ > 0 || index_.anew || (!index_.valid && entries_ > 0)) foldLater(kFoldAfterStartMs);
 }
 
 size_t Journal::attemptsWith(std::span<const Json> entries) const {
@@ -379,16 +388,18 @@ void Journal::readIndex(std::string_view text) {
             .bytes = member(stored, "bytes").get<size_t>(),
             .entries = member(stored, "entries").get<size_t>(),
             .folded = member(stored, "folded").get<size_t>(),
-            .last = *last};
+            .last = *last,
+            .anew = member(stored, "anew") == Json(true)};
   entries_ = index_.entries;
 }
 
 std::string Journal::indexText() const {
-  const Json about = {{"bytes", index_.bytes},
-                      {"entries", index_.entries},
-                      {"folded", index_.folded},
-                      {"last", toHex(index_.last)},
-                      {"since", since_}};
+  Json about = {{"bytes", index_.bytes},
+                {"entries", index_.entries},
+                {"folded", index_.folded},
+                {"last", toHex(index_.last)},
+                {"since", since_}};
+  if (index_.anew) about["anew"] = true;
   std::string text = stringify(about) + "\n" + packed(latest_) + "\n" + packed(recent_) + "\n" + packed(first_) + "\n";
   for (const std::string& line : tail_) text.append(line).append("\n");
   return text;
@@ -426,7 +437,7 @@ Task<std::string> Journal::loadFolded(bool& due, std::vector<std::string>& tail)
   std::string text = co_await wholeText();
   // From here to the write nothing waits, so the log stays as it is read here.
   const std::vector<std::string_view> lines = linesOf(log_);
-  const bool described = index_.valid && text.size() == index_.bytes;
+  const bool described = index_.valid && !index_.anew && text.size() == index_.bytes;
   std::vector<std::string> adding;
   if (described) {
     const bool foldedStayed =

@@ -84,6 +84,7 @@ class Journal {
     size_t entries = 0;  ///< that text's entries
     size_t folded = 0;   ///< the first lines of the log that are in that text, should a kill have kept them there
     uint64_t last = 0;   ///< the hash of the last of those lines
+    bool anew = false;   ///< that text came from an earlier version: the next fold writes it anew in the record's form
   };
 
   /// The whole journal's text with the log folded in; `due` says whether it differs from what is stored.

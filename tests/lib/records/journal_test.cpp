@@ -118,6 +118,22 @@ TEST(Journal, AppendsOnlyToTheLogAndFoldsItIntoTheRecordInItsForm) {
   EXPECT_EQ(opened(host, kept).uniqueAttempts(), 4);
 }
 
+TEST(Journal, CountsAJournalOfAnEarlierVersionOnceAndWritesItAnewInTheRecordsForm) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  const Json old = Json::array({entry(R"({"time":"2025-01-01T00:00:00.000Z"})"), entry(R"({"tf":"4h"})"), entry()});
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old)}}));
+  EXPECT_EQ(opened(host, kept).uniqueAttempts(), 2);
+  // The next start counts from the index that the first one kept, not from the record.
+  host.run(host.store().writeTexts({{kJournalKey, "[]"}}));
+  EXPECT_EQ(std::pair(opened(host, kept).uniqueAttempts(), kept->size()), std::pair(size_t{2}, size_t{3}));
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old)}}));
+  opened(host, kept).addAttempt(entry(R"({"tf":"1h"})"));
+  host.run(kept->compact());
+  EXPECT_EQ(stored(host, kJournalKey), stringify(host.journal(), Layout::pretty));
+  EXPECT_EQ(host.journal().size(), 4u);
+}
+
 TEST(Journal, AKillInTheMiddleOfAFoldLosesAndDoublesNothing) {
   FakeHost host;
   std::optional<Journal> kept;
