@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 bool isRecord(std::string_view key) { return key.ends_with(".json") && key.find('/') == std::string_view::npos; }
 
+/// The whole journal is read on demand: what a check needs of it is in a file of its own.
+constexpr std::string_view kWholeJournal = "journal.json";
+
 bool isSmallCache(std::string_view key) {
   return key.ends_with(".json") && (key.starts_with("cache/funding_") || key.starts_with("cache/pairs_"));
 }
@@ -58,7 +61,7 @@ std::map<std::string, std::string> StoreFolder::snapshot() {
   std::map<std::string, std::string> texts;
   missed_.clear();
   const auto take = [&](const std::string& key) {
-    if (!validStoreKey(key) || !(isRecord(key) || isSmallCache(key))) return;
+    if (!validStoreKey(key) || !(isRecord(key) || isSmallCache(key)) || key == kWholeJournal) return;
     try {
       texts.emplace(key, readText(folder_ / key));
     } catch (const std::runtime_error&) {

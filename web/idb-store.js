@@ -40,18 +40,34 @@ const write = (database, table, change) =>
 
 const asText = (/** @type {unknown} */ value) => (typeof value === "string" ? value : JSON.stringify(value));
 
+/**
+ * Kept with the small records but, as on the desktop, read on demand: the whole journal, the logs and the journal's
+ * index, which is no JSON record.
+ */
+const onDemand = (key) => key === "journal.json" || !key.endsWith(".json");
+
 /** @param {IDBDatabase} database */
 async function snapshot(database) {
   const store = database.transaction(SMALL).objectStore(SMALL);
   const [keys, values] = await Promise.all([resultOf(store.getAllKeys()), resultOf(store.getAll())]);
-  return Object.fromEntries(keys.map((key, index) => [key, asText(values[index])]));
+  return Object.fromEntries(keys.flatMap((key, index) => (onDemand(key) ? [] : [[key, asText(values[index])]])));
 }
 
-/** @param {IDBDatabase} database @param {string} key */
+/** A big record, or one of those read on demand. @param {IDBDatabase} database @param {string} key */
 async function load(database, key) {
-  const value = await resultOf(database.transaction(BIG).objectStore(BIG).get(key));
+  const transaction = database.transaction([BIG, SMALL]);
+  const value =
+    (await resultOf(transaction.objectStore(BIG).get(key))) ??
+    (await resultOf(transaction.objectStore(SMALL).get(key)));
   return value === undefined ? null : asText(value);
 }
+
+/** A log is one text. */
+const append = (database, { key, line }) =>
+  write(database, SMALL, (store) => {
+    const request = store.get(key);
+    request.onsuccess = () => store.put(`${request.result ?? ""}${line}\n`, key);
+  });
 
 /** @type {Record<string, (database: IDBDatabase, args: any) => Promise<unknown>>} */
 const COMMANDS = {
@@ -59,6 +75,7 @@ const COMMANDS = {
   store_set: (database, { key, text }) => write(database, SMALL, (store) => store.put(text, key)),
   store_load: (database, { key }) => load(database, key),
   store_save: (database, { key, text }) => write(database, BIG, (store) => store.put(text, key)),
+  store_append: append,
   store_clear_candles: (database) => write(database, BIG, (store) => store.clear()),
 };
 

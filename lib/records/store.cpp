@@ -2,11 +2,15 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "support/error.h"
 
 namespace mv {
 namespace {
+
+/// The journal is too long to be held, even where the back end offers it with the small records.
+constexpr char kWholeJournalKey[] = "journal.json";
 
 /// A small record with what is needed to write it.
 struct Record {
@@ -75,12 +79,16 @@ class RecordStore : public Store {
  protected:
   virtual void persist(const std::string& key) = 0;
 
+  void notify(const std::string& key) const {
+    if (listener_) listener_(key);
+  }
+
   std::map<std::string, Record, std::less<>> records_;
 
  private:
   void changed(const std::string& key) {
     persist(key);
-    if (listener_) listener_(key);
+    notify(key);
   }
 
   std::function<void(const std::string&)> listener_;
@@ -89,6 +97,17 @@ class RecordStore : public Store {
 class MemoryStore final : public RecordStore {
  public:
   Task<> flush() override { co_return; }
+
+  void appendLines(const std::string& key, std::string lines, const std::string& record) override {
+    big_[key].append(lines).append("\n");
+    notify(record);
+  }
+
+  Task<> writeTexts(std::vector<std::pair<std::string, std::string>> texts, const std::string& record) override {
+    for (auto& [key, text] : texts) big_[key] = std::move(text);
+    if (!record.empty()) notify(record);
+    co_return;
+  }
 
   Task<std::optional<std::string>> load(std::string key) override {
     const auto found = big_.find(key);
@@ -146,6 +165,21 @@ class CommandStore final : public RecordStore {
     co_await rpc_("store_clear_candles", "", "");
   }
 
+  void appendLines(const std::string& key, std::string lines, const std::string& record) override {
+    queue({.key = key, .text = std::move(lines), .kind = Pending::lines});
+    notify(record);
+  }
+
+  Task<> writeTexts(std::vector<std::pair<std::string, std::string>> texts, const std::string& record) override {
+    const auto group = std::make_shared<Group>();
+    group->left = texts.size();
+    for (auto& [key, text] : texts)
+      queue({.key = key, .text = std::move(text), .kind = Pending::whole, .group = group});
+    if (!record.empty()) notify(record);
+    if (texts.empty()) group->written.resolve();
+    return group->written.task();
+  }
+
   bool canAppend() const override { return keepsLog_; }
 
   Task<> append(std::string key, std::string line) override {
@@ -164,9 +198,24 @@ class CommandStore final : public RecordStore {
     Deferred<> written;
   };
 
+  /// Texts written in turn; once one fails, the rest are not sent.
+  struct Group {
+    Deferred<> written;
+    size_t left = 0;
+    bool failed = false;
+  };
+
+  struct Pending {
+    std::string key;
+    std::string text;  ///< of lines and texts; a record is written as it is when its turn comes
+    enum Kind { record, lines, whole } kind = record;
+    std::shared_ptr<Group> group;
+  };
+
   /// A file that does not parse counts as absent; the back end keeps it aside when it is next replaced.
   void takeRecords(const Json& files) {
     for (const auto& file : files.items()) {
+      if (file.key() == kWholeJournalKey) continue;  // read on demand, never held
       if (auto value = parseJson(toText(file.value()))) records_[file.key()] = {.value = std::move(*value)};
     }
   }
@@ -183,8 +232,13 @@ class CommandStore final : public RecordStore {
 
   /// A write takes the record as it is when its turn comes, so a run of changes to one record is one write.
   void persist(const std::string& key) override {
-    if (!unsent_.empty() && unsent_.back() == key) return;
-    unsent_.push_back(key);
+    const Pending& last = unsent_.empty() ? Pending{.kind = Pending::lines} : unsent_.back();
+    if (last.kind == Pending::record && last.key == key) return;
+    queue({.key = key});
+  }
+
+  void queue(Pending write) {
+    unsent_.push_back(std::move(write));
     ++queued_;
     if (!sending_) sendQueue().detach();
   }
@@ -192,10 +246,18 @@ class CommandStore final : public RecordStore {
   Task<> sendQueue() {
     sending_ = true;
     while (!unsent_.empty()) {
+      Pending write = std::move(unsent_.front());
+      unsent_.pop_front();
       try {
-        co_await sendNext();
+        if (!write.group || !write.group->failed) co_await send(write);
+        if (write.group && !write.group->failed && --write.group->left == 0) write.group->written.resolve();
       } catch (const std::exception&) {
-        failure_ = std::current_exception();
+        if (write.group) {
+          write.group->failed = true;
+          write.group->written.reject(std::current_exception());
+        } else {
+          failure_ = std::current_exception();
+        }
       }
       ++finished_;
       answerWaiters();
@@ -203,12 +265,12 @@ class CommandStore final : public RecordStore {
     sending_ = false;
   }
 
-  Task<std::optional<std::string>> sendNext() {
-    const std::string key = std::move(unsent_.front());
-    unsent_.pop_front();
-    Record& record = records_.at(key);
+  Task<std::optional<std::string>> send(const Pending& write) {
+    if (write.kind == Pending::lines) return rpc_("store_append", write.key, write.text);
+    if (write.kind == Pending::whole) return rpc_("store_set", write.key, write.text);
+    Record& record = records_.at(write.key);
     record.writeOut();
-    auto sent = rpc_("store_set", key, record.text);
+    auto sent = rpc_("store_set", write.key, record.text);
     if (!record.growing) record.text = std::string();
     return sent;
   }
@@ -228,7 +290,7 @@ class CommandStore final : public RecordStore {
   bool keepsLog_;
   std::string lastLogLine_;
 
-  std::deque<std::string> unsent_;
+  std::deque<Pending> unsent_;
   bool sending_ = false;
   uint64_t queued_ = 0;
   uint64_t finished_ = 0;

@@ -20,11 +20,14 @@ constexpr int kFileVersion = 1;
 Json arrayOf(std::span<const Json> items) { return Json::array_t(items.begin(), items.end()); }
 
 /// Returns how many entries the journal gained.
-size_t importJournal(Store& store, const Json& entries) {
+Task<size_t> importJournal(Journal& journal, const Json& entries) {
+  size_t before = 0;
   // Counted from the stored journal's own merge, which drops what is no entry.
-  const size_t before = mergeJournals(store.get(kJournalKey), absent()).size();
-  store.set(kJournalKey, mergeJournals(store.get(kJournalKey), entries), Layout::pretty);
-  return readJournal(store).size() - before;
+  const Json merged = co_await journal.update([&](const Json& stored) {
+    before = mergeJournals(stored, absent()).size();
+    return mergeJournals(stored, entries);
+  });
+  co_return merged.size() - before;
 }
 
 std::set<std::string> liveRuleIds(const Store& store) {
@@ -48,13 +51,14 @@ size_t importRules(Store& store, const Json& records) {
 }  // namespace
 
 Task<Json> syncExport(Context context, Json) {
+  Json journal = co_await context.journal.all();
   Store& store = context.host.store();
   const std::string now = isoTime(context.host.nowMs());
   updateSyncState(store, {{"lastExport", now}});
   co_return Json{{"kind", kFileKind},
                  {"v", kFileVersion},
                  {"at", now},
-                 {"journal", arrayOf(readJournal(store))},
+                 {"journal", std::move(journal)},
                  {"oosViews", arrayOf(readViews(store))},
                  {"progress", readProgress(store)},
                  {"sessions", listSessions(store)},
@@ -70,7 +74,7 @@ Task<Json> syncImport(Context context, Json file) {
   Store& store = context.host.store();
   const size_t attemptsBefore = context.journal.uniqueAttempts();
 
-  const size_t journalAdded = importJournal(store, member(file, "journal"));
+  const size_t journalAdded = co_await importJournal(context.journal, member(file, "journal"));
   if (const Json& views = member(file, "oosViews"); views.is_array()) {
     store.set(kViewsKey, mergeViews(store.get(kViewsKey), views));
   }

@@ -116,8 +116,9 @@ Json replayReq(const Json& entry) {
 }
 
 Task<Json> runReplay(Context context, Json body) {
-  const size_t index = findEntry(readJournal(context.host.store()), body);
-  const Json entry = readJournal(context.host.store())[index];
+  const Json journal = co_await context.journal.all();
+  const size_t index = findEntry(elements(journal), body);
+  const Json& entry = journal[index];
   checkReplayable(entry);
 
   const Json request = replayReq(entry);

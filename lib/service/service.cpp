@@ -28,6 +28,7 @@ constexpr Route ROUTES[] = {
     {"GET api/meta", runMeta},
     {"GET api/pairs", runPairs},
     {"GET api/journal", runJournal},
+    {"POST api/journal/recent", runJournalRecent},
     {"GET api/paper", runPaperList},
     {"GET api/progress", runProgress},
     {"POST api/progress", runProgressSave},
@@ -86,7 +87,7 @@ Handler findRoute(std::string_view method, std::string_view url) {
 
 }  // namespace
 
-Service::Service(Host& host) : host_(host), journal_(host), cloud_(host) {}
+Service::Service(Host& host) : host_(host), journal_(host), cloud_(host, journal_) {}
 
 Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
   Handler handler = findIn(DEVICE, method, url);
@@ -95,6 +96,7 @@ Task<Json> Service::call(std::string method, std::string url, Json body, Progres
   if (!body.is_object()) body = Json::object();
   if (!progress) progress = [](int, int) {};
 
+  co_await journal_.open();
   Json answer = co_await handler({host_, journal_, cloud_, std::move(progress)}, std::move(body));
   co_await host_.store().flush();
   co_return answer;

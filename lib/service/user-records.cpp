@@ -1,12 +1,29 @@
 #include "service/user-records.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "records/journal.h"
 #include "records/my-rules.h"
 #include "records/progress.h"
+#include "support/error.h"
 
 namespace mv {
 
-Task<Json> runJournal(Context context, Json) { co_return markRepeats(readJournal(context.host.store())); }
+Task<Json> runJournal(Context context, Json) { co_return markRepeats(elements(co_await context.journal.all())); }
+
+Task<Json> runJournalRecent(Context context, Json body) {
+  const Json& count = member(body, "count");
+  if (!count.is_number() || !(count.get<double>() >= 0) || count.get<double>() != std::floor(count.get<double>()))
+    fail("Сколько записей журнала показать: целое число от 0");
+  // No page shows more than the whole journal, so a larger count is as good as all.
+  const auto wanted = static_cast<size_t>(std::min(count.get<double>(), 1e9));
+  Journal::Recent recent = co_await context.journal.recent(wanted);
+  co_return Json{{"records", context.journal.size()},
+                 {"attempts", context.journal.uniqueAttempts()},
+                 {"from", recent.from},
+                 {"entries", std::move(recent.entries)}};
+}
 
 Task<Json> runProgress(Context context, Json) { co_return readProgress(context.host.store()); }
 

@@ -6,6 +6,8 @@
 namespace mv {
 
 Task<Json> runJournal(Context context, Json body);
+/// The journal's counts and its newest entries, marked as the whole journal marks them: what the page shows of it.
+Task<Json> runJournalRecent(Context context, Json body);
 
 Task<Json> runProgress(Context context, Json body);
 Task<Json> runProgressSave(Context context, Json body);

@@ -36,6 +36,14 @@ class Store {
   /// Waits for the writes queued so far; a write that failed is thrown, once.
   virtual Task<> flush() = 0;
 
+  /// Queues text for the end of a log, which `flush` waits for as for a write. `record` is the record that the log
+  /// belongs to, given to the change listener.
+  virtual void appendLines(const std::string& key, std::string lines, const std::string& record) = 0;
+  /// Queues whole texts to be written in turn, each only once the one before is written, behind everything queued so
+  /// far. Settles when the last is written, or fails with the first failure, which no `flush` reports. A `record` that
+  /// is not empty is given to the change listener.
+  virtual Task<> writeTexts(std::vector<std::pair<std::string, std::string>> texts, const std::string& record = "") = 0;
+
   virtual Task<std::optional<std::string>> load(std::string key) = 0;
   /// Implementations call `forget` first.
   virtual Task<> save(std::string key, std::string text) = 0;

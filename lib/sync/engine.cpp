@@ -64,7 +64,7 @@ class CloudSync::Pass {
       code_ = CloudCode::format;
       co_return true;
     }
-    const Json merged = mergeIntoLocal(file, remote ? *remote : absent());
+    const Json merged = co_await mergeIntoLocal(file, remote ? *remote : absent());
     if (remote && same(merged, *remote)) co_return true;
 
     const std::string envelope = wrap(merged, isoTime(host_.nowMs()));
@@ -80,16 +80,31 @@ class CloudSync::Pass {
 
   /// The Drive's copy goes first and so wins a tie; were each device to keep its own, they would overwrite each other
   /// for ever.
-  Json mergeIntoLocal(const SyncedFile& file, const Json& remote) {
+  Task<Json> mergeIntoLocal(const SyncedFile& file, const Json& remote) {
     sync_.requireCurrent(generation_);
+    if (file.key == std::string_view(kJournalKey)) co_return co_await mergeIntoJournal(file, remote);
     const Json& local = host_.store().get(file.key);
     Json merged = file.merge(remote, local, host_.nowMs());
-    if (local.type() == file.shape ? same(merged, local) : same(merged, file.empty())) return merged;
+    if (local.type() == file.shape ? same(merged, local) : same(merged, file.empty())) co_return merged;
     sync_.ownWrite_ = true;
     host_.store().set(file.key, merged, file.layout);
     sync_.ownWrite_ = false;
     changed_ = true;
-    return merged;
+    co_return merged;
+  }
+
+  /// The journal as a whole, with the entries that its log holds.
+  Task<Json> mergeIntoJournal(const SyncedFile& file, const Json& remote) {
+    bool changed = false;
+    Json merged = co_await sync_.journal_.update(
+        [&](const Json& local) {
+          if (generation_ != sync_.generation_) return local;  // a pass that has lost its connection writes nothing
+          return file.merge(remote, local, host_.nowMs());
+        },
+        &changed, /*quietly=*/true);
+    sync_.requireCurrent(generation_);
+    changed_ = changed_ || changed;
+    co_return merged;
   }
 
   void noteFileId(const SyncedFile& file, const std::optional<std::string>& id) {
@@ -124,7 +139,7 @@ class CloudSync::Pass {
   bool changed_ = false;
 };
 
-CloudSync::CloudSync(Host& host) : host_(host) {
+CloudSync::CloudSync(Host& host, Journal& journal) : host_(host), journal_(journal) {
   host_.store().onChange([this](const std::string& key) { noteLocalChange(key); });
   scheduleNext();
   runIfConnected();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/journal.h"
 #include "support/host.h"
 #include "sync/status.h"
 
@@ -17,7 +18,8 @@ namespace mv {
 class CloudSync {
  public:
   /// Starts the schedule: while connected, a pass now, every ten minutes, and half a minute after a local change.
-  explicit CloudSync(Host& host);
+  /// The journal is read and written through `journal`, which holds what is not yet in its record.
+  CloudSync(Host& host, Journal& journal);
   ~CloudSync();
   CloudSync(const CloudSync&) = delete;
   CloudSync& operator=(const CloudSync&) = delete;
@@ -58,6 +60,7 @@ class CloudSync {
   };
 
   Host& host_;
+  Journal& journal_;
   int generation_ = 0;  ///< rises when the connection ends; a pass begun before that writes nothing more
   std::optional<Access> access_;
   bool ownWrite_ = false;

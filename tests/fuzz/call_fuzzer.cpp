@@ -38,10 +38,15 @@ void play(const Json& requests) {
       host.web = [&body](const HttpRequest&) { return HttpResponse{200, stringify(body)}; };
       continue;
     }
-    const size_t entries = readJournal(host.store()).size();
+    const auto stored = [&] {
+      Journal journal(host);
+      host.run(journal.open());
+      return journal.size();
+    };
+    const size_t entries = stored();
     const auto call = [&] { return service.call(toText(element(request, 0)), toText(element(request, 1)), body); };
     errorOf([&] { require(parseJson(stringify(host.run(call()))).has_value()); });
-    require(readJournal(host.store()).size() >= entries);
+    require(stored() >= entries);
   }
   host.run(service.call("POST", "api/cloud/run"));  // lets a pass that is under way end
   for (const char* url : {"api/journal", "api/paper", "api/progress", "api/rules", "api/sync/export"}) {

@@ -26,7 +26,7 @@ test("a liquidated perpetual grid says so before anything else", async (t) => {
   const layer = await layerFor(t);
   const answer = await layer.api("api/grid", { ...SOL, grid: { market: "perp", direction: "short", leverage: 50 } });
   assert.match(answer.notes[0], /^Ликвидация \d{4}-\d\d-\d\d 00:00 по цене около [\d.]+: вложение потеряно\.$/);
-  const [entry] = layer.record("journal.json");
+  const [entry] = layer.journal();
   assert.deepEqual([entry.side, entry.leverage, entry.strategyTotal, entry.toT], ["short", 50, -1, answer.to]);
 });
 
@@ -43,7 +43,7 @@ test("the minute check compares one and the same window and records nothing", as
   near(minute.hold, coarse.hold);
   assert.ok(coarse.rounds < answer.one.coarse.rounds && coarse.rounds < minute.rounds);
   near(minute.funding / coarse.funding, 1, 0.3);
-  assert.equal(layer.record("journal.json"), undefined);
+  assert.deepEqual(layer.journal(), []);
 });
 
 test("carry starts when its average is complete, and its years compound to its total", async (t) => {
@@ -52,7 +52,7 @@ test("carry starts when its average is complete, and its years compound to its t
   assert.equal(answer.from, Date.UTC(2020, 0, 10) / 1000);
   near(answer.carry.years.reduce((growth, year) => growth * (1 + year.ret), 1) - 1, answer.strategy.total);
   assert.equal(answer.carry.trades10.length, 10);
-  assert.ok(!("toT" in layer.record("journal.json")[0]));
+  assert.ok(!("toT" in layer.journal()[0]));
 
   const onOkx = await layer.api("api/carry", { symbol: "BTCUSDT", tf: "1D", exchange: "okx", maxBars: 100 });
   assert.match(onOkx.notes[0], /^OKX отдаёт фандинг только/);
@@ -62,7 +62,7 @@ test("a DCA check keeps its budget in the journal and is judged against the lump
   const layer = await layerFor(t);
   const answer = await layer.api("api/dca", { ...SOL, symbol: "SOLBTC", capital: 250, leverage: 3 });
   assert.deepEqual([answer.dca.buys, answer.dca.done, answer.benchmarks[3].label], [3, true, "50/50 без бота"]);
-  const [entry] = layer.record("journal.json");
+  const [entry] = layer.journal();
   assert.deepEqual([entry.params, entry.leverage], [{ amount: 100, every: 7, budget: 250 }, 1]);
 });
 
@@ -73,7 +73,7 @@ test("the bots' comparison raises the bar once, and as its plan said", async (t)
   const first = await layer.api("api/bots/compare", SOL);
   assert.deepEqual([plan.newAttempts, plan.plankNow, plan.plankAfter], [3, first.plankBefore, first.plankAfter]);
   assert.ok(first.plankAfter > first.plankBefore);
-  near(layer.record("journal.json").at(-1).strategyTotal, first.summary.all.carry.mean, 5e-5);
+  near(layer.journal().at(-1).strategyTotal, first.summary.all.carry.mean, 5e-5);
 
   const second = await layer.api("api/bots/compare", SOL);
   assert.deepEqual([second.recorded, second.plankAfter], [3, first.plankAfter]);
@@ -87,7 +87,7 @@ test("a coin without a perpetual is compared without carry, but a failing exchan
   }
   layer.standIn.intercept = ({ url }) => url.pathname.includes("funding") && { status: 403 };
   await assert.rejects(layer.api("api/bots/compare", SOL), { message: "Биржа вернула HTTP 403" });
-  assert.equal(layer.record("journal.json").length, 4);
+  assert.equal(layer.journal().length, 4);
 });
 
 test("each bot refuses the pairs it cannot trade, and records nothing then", async (t) => {
@@ -102,7 +102,7 @@ test("each bot refuses the pairs it cannot trade, and records nothing then", asy
   ]) {
     await assert.rejects(layer.api(url, body), { message });
   }
-  assert.equal(layer.record("journal.json"), undefined);
+  assert.deepEqual(layer.journal(), []);
 });
 
 test("on real BTC history carry hardly feels the price, and a smaller share falls less", {

@@ -8,16 +8,48 @@ import { hasRealMarket } from "../support/market.js";
 
 const CHECK = { symbol: "SOLUSDT", strategy: "sma_trend", maxBars: 600 };
 
-test("a check is in the journal file before the reply, and its repeat after a restart does not count", async (t) => {
+test("a check is in the journal's log before the reply, and its repeat after a restart does not count", async (t) => {
   const layer = await layerFor(t);
   const first = await layer.api("api/test", CHECK);
   assert.deepEqual([first.attempts, first.repeat, first.bars], [1, false, first.chart.candles.t.length]);
-  assert.equal(layer.files.get("journal.json"), JSON.stringify(layer.record("journal.json"), null, 1));
+  assert.deepEqual(
+    layer.journal().map(({ symbol, maxBars }) => [symbol, maxBars]),
+    [["SOLUSDT", 600]],
+  );
+  assert.equal(layer.files.get("journal.json"), undefined, "a check writes no whole journal");
 
   const restarted = await layerFor(t, { files: layer.files, standIn: layer.standIn });
   const second = await restarted.api("api/test", CHECK);
   assert.deepEqual([second.attempts, second.repeat], [1, true]);
-  assert.equal(layer.record("journal.json").length, 2);
+  assert.equal(layer.journal().length, 2);
+});
+
+test("the journal's record takes in its log, in its form, before the exchange file or the journal view is made", async (t) => {
+  const layer = await layerFor(t);
+  // A journal of an earlier version, which kept it whole and without an index.
+  const old = { time: "2025-01-01T00:00:00.000Z", symbol: "BTCUSDT", tf: "1D", strategy: "sma_cross", params: {} };
+  layer.files.set("journal.json", JSON.stringify([old], null, 1));
+  const restarted = await layerFor(t, { files: layer.files, standIn: layer.standIn });
+  assert.equal((await restarted.api("api/test", CHECK)).attempts, 2);
+  assert.equal(JSON.parse(layer.files.get("journal.json")).length, 1);
+
+  const { journal } = await restarted.api("api/sync/export");
+  assert.deepEqual(journal, layer.journal());
+  assert.deepEqual(
+    journal.map(({ symbol }) => symbol),
+    ["BTCUSDT", "SOLUSDT"],
+  );
+  assert.equal(layer.files.get("journal.json"), JSON.stringify(journal, null, 1));
+  assert.equal(layer.files.get("journal-log.jsonl"), "");
+  await restarted.api("api/test", { ...CHECK, maxBars: 700 });
+  assert.deepEqual(
+    (await restarted.api("api/journal")).map(({ maxBars }) => maxBars),
+    [undefined, 600, 700],
+  );
+  assert.equal(layer.files.get("journal.json"), JSON.stringify(layer.journal(), null, 1));
+  const again = await layerFor(t, { files: layer.files, standIn: layer.standIn });
+  assert.deepEqual((await again.api("api/test", CHECK)).repeat, true);
+  assert.equal(again.journal().length, 4);
 });
 
 test("a scan scans a coin named twice once, and no import loses an entry of one millisecond", async (t) => {
@@ -38,9 +70,19 @@ test("a scan scans a coin named twice once, and no import loses an entry of one 
   const journal = await layer.api("api/journal");
   assert.equal(journal.length, 6);
   assert.equal(new Set(journal.map((entry) => `${entry.time}|${entry.key}`)).size, 6);
+  // What the page shows of the journal is its newest entries, marked as the whole journal marks them.
+  assert.deepEqual(await layer.api("api/journal/recent", { count: 4 }), {
+    records: 6,
+    attempts: journal.filter((entry) => !entry.repeatOf).length,
+    from: 2,
+    entries: journal.slice(2),
+  });
+  for (const count of [-1, 1.5, "4", null]) {
+    await assert.rejects(layer.api("api/journal/recent", { count }), /целое число от 0/);
+  }
   for (const file of [{ kind: "quarvel-sync" }, await layer.api("api/sync/export")]) {
     assert.equal((await layer.api("api/sync/import", file)).journalAdded, 0);
-    assert.equal(layer.record("journal.json").length, 6);
+    assert.equal(layer.journal().length, 6);
   }
 });
 
@@ -58,7 +100,7 @@ test("a first check uses as many candles as a later one, and replays offline to 
 
 test("a check whose journal write fails is reported as failed", async (t) => {
   const layer = await layerFor(t);
-  layer.commands.store_set = () => Promise.reject("диск полон");
+  layer.commands.store_append = () => Promise.reject("диск полон");
   await assert.rejects(layer.api("api/test", CHECK), { message: "диск полон" });
 });
 

@@ -76,6 +76,22 @@ test("connecting puts the five records on the Drive, and an idle device writes n
   assert.equal(cloud.accessTokens.size, 2, "access is renewed a minute before it expires");
 });
 
+test("a pass takes the checks that only the journal's log holds, and leaves them in the journal's record", async (t) => {
+  const { cloud, connectedDevice } = await setUp(t);
+  const device = await connectedDevice({ "journal.json": [entry("A")] });
+  await device.api("api/test", IDEA);
+  assert.deepEqual(device.record("journal.json"), [entry("A")], "the check went to the log alone");
+  await sync(device);
+  const journal = device.journal();
+  assert.deepEqual(
+    journal.map(({ symbol }) => symbol),
+    ["A", "BTCUSDT"],
+  );
+  assert.deepEqual(JSON.parse(cloud.file("journal.json").text).data, journal);
+  assert.equal(device.files.get("journal.json"), JSON.stringify(journal, null, 1));
+  assert.equal(device.files.get("journal-log.jsonl"), "");
+});
+
 test("a file of another format is neither read nor overwritten, and the others go on", async (t) => {
   const { cloud, connectedDevice } = await setUp(t);
   const device = await connectedDevice({ "journal.json": [entry("A")] });
@@ -190,7 +206,7 @@ for (const seed of ["one", "two", "three"]) {
     const pick = (list) => list[Math.floor(random() * list.length)];
     const devices = [await connectedDevice(), await connectedDevice()];
     const recorded = new Set();
-    const identities = (device) => (device.record("journal.json") ?? []).map((each) => JSON.stringify(each));
+    const identities = (device) => device.journal().map((each) => JSON.stringify(each));
     cloud.files.length = 0; // racing to create them anew leaves duplicates
 
     for (let round = 1; round <= 12; round++) {

@@ -1,5 +1,6 @@
 // The program killed without warning while it records checks: each check whose answer had reached this test before
-// the kill is in journal.json afterwards, and every record still reads.
+// the kill is in the journal afterwards (its record or its log), and in the journal that the program shows once it is
+// started again; every record still reads.
 //
 // A round starts the program, sends a few checks from its page and kills it once a chosen number of them have been
 // answered, after a chosen number of turns of this process's event loop. The choices come from a seeded stream, so a
@@ -11,7 +12,7 @@ import { setImmediate as turn } from "node:timers/promises";
 import { openDesktop, until } from "../support/desktop.js";
 import { seededRandom } from "../support/market.js";
 import { startStandIn } from "../support/standin.js";
-import { assertRecordsRead } from "./records.js";
+import { assertRecordsRead, storedJournal } from "./records.js";
 
 const KILLS = Number(process.env.SOAK_KILLS || 200);
 const SEED = process.env.SOAK_SEED || "kills";
@@ -21,6 +22,11 @@ const SYMBOLS = ["BTCUSDT", "ETHUSDT", "SOLUSDT"];
 
 /** Runs in the page: one check, answered with what identifies its attempt. */
 const sendCheck = (body) => window.quarvelApi("api/test", body).then(({ symbol, maxBars }) => ({ symbol, maxBars }));
+/** Runs in the page: the journal as the program reads it, which folds its log into its record. */
+const shownJournal = () =>
+  window.quarvelApi("api/journal").then((journal) => journal.map(({ symbol, maxBars }) => ({ symbol, maxBars })));
+const has = (journal, attempt) =>
+  journal.some(({ symbol, maxBars }) => symbol === attempt.symbol && maxBars === attempt.maxBars);
 
 /**
  * A lane's run. Each check asks for more candles than any before it, so that it may also rewrite its cache.
@@ -36,6 +42,16 @@ async function killRepeatedly(standIn, lane, kills, stop) {
     for (let round = 1; round <= kills && !stop.failed; round++) {
       await app.launch();
       await app.waitFor(() => "ready" in document.body.dataset);
+      // Every other round, so that kills also fall while the journal is folded.
+      if (round % 2 === 0) {
+        const shown = await app.evaluate(shownJournal);
+        for (const attempt of answered) {
+          assert.ok(
+            has(shown, attempt),
+            `lane ${lane}, round ${round}: the restarted program lost ${JSON.stringify(attempt)}`,
+          );
+        }
+      }
       const checks = Array.from({ length: 1 + pick(8) }, () => {
         sent += 1;
         const symbol = SYMBOLS[sent % SYMBOLS.length];
@@ -75,11 +91,13 @@ async function killRepeatedly(standIn, lane, kills, stop) {
       await Promise.all(sending);
       assert.deepEqual(failures, [], `lane ${lane}, round ${round}: checks failed before the kill`);
 
-      const records = assertRecordsRead(app.dataDir);
-      const journal = records.get("journal.json") ?? [];
+      assertRecordsRead(app.dataDir);
+      const journal = storedJournal(app.dataDir);
       for (const attempt of answered) {
-        const found = journal.some(({ symbol, maxBars }) => symbol === attempt.symbol && maxBars === attempt.maxBars);
-        assert.ok(found, `lane ${lane}, round ${round}: the answered attempt ${JSON.stringify(attempt)} is lost`);
+        assert.ok(
+          has(journal, attempt),
+          `lane ${lane}, round ${round}: the answered attempt ${JSON.stringify(attempt)} is lost`,
+        );
       }
       recorded = journal.length;
     }

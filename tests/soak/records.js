@@ -14,6 +14,18 @@ export function storedFiles(dataDir) {
   return [...inFolder(dataDir, ""), ...inFolder(join(dataDir, "cache"), "cache/")];
 }
 
+/**
+ * The journal as the program reads it: its record, then the lines of its log that the record does not hold yet (it
+ * holds them between the two writes of a fold).
+ */
+export function storedJournal(dataDir) {
+  const read = (key) => (existsSync(join(dataDir, key)) ? readFileSync(join(dataDir, key), "utf8") : "");
+  const whole = JSON.parse(read("journal.json") || "[]");
+  const held = new Set(whole.map((entry) => JSON.stringify(entry)));
+  const lines = read("journal-log.jsonl").split("\n").slice(0, -1);
+  return [...whole, ...lines.map((line) => JSON.parse(line)).filter((entry) => !held.has(JSON.stringify(entry)))];
+}
+
 /** Asserts that each record and each log line parses, and answers the parsed records by key. */
 export function assertRecordsRead(dataDir) {
   const files = storedFiles(dataDir);

@@ -51,17 +51,18 @@ TEST_F(Datastore, AppendsWholeLinesToLogsOnly) {
 }
 
 TEST_F(Datastore, TheSnapshotHoldsTheSmallRecordsAndClearingTakesTheCandles) {
-  for (const char* name : {"journal.json", "journal.tmp", "log.jsonl", "a b.json", "cache/bybit_X_1h.json",
-                           "cache/odd name.json", "cache/funding_x.json", "cache/pairs_x.json", "cache/note.txt"}) {
+  for (const char* name :
+       {"journal.json", "journal-keys.txt", "journal.tmp", "log.jsonl", "a b.json", "cache/bybit_X_1h.json",
+        "cache/odd name.json", "cache/funding_x.json", "cache/pairs_x.json", "cache/note.txt"}) {
     folder.put(name, "[]");
   }
   folder.put("rules.json", "\xff");
-  EXPECT_THAT(store.snapshot(),
-              ElementsAre(Key("cache/funding_x.json"), Key("cache/pairs_x.json"), Key("journal.json")));
+  EXPECT_THAT(store.snapshot(), ElementsAre(Key("cache/funding_x.json"), Key("cache/pairs_x.json")));
 
   store.clearCandles();
-  EXPECT_THAT(folder.files(), ElementsAre("a b.json", "cache/funding_x.json", "cache/note.txt", "cache/pairs_x.json",
-                                          "journal.json", "journal.tmp", "log.jsonl", "rules.json"));
+  EXPECT_THAT(folder.files(),
+              ElementsAre("a b.json", "cache/funding_x.json", "cache/note.txt", "cache/pairs_x.json",
+                          "journal-keys.txt", "journal.json", "journal.tmp", "log.jsonl", "rules.json"));
   folder.put("cache/folder.json/file", "");
   EXPECT_NE(failureOf([&] { store.clearCandles(); }), "");
 }
@@ -82,13 +83,13 @@ TEST_F(Datastore, KeepsEachDamagedRecordBesideTheNewOne) {
 }
 
 TEST_F(Datastore, KeepsARecordThatTheSnapshotMissedEvenWhenItIsReadableAgain) {
-  folder.put("journal.json", "\xff");
+  folder.put("rules.json", "\xff");
   EXPECT_THAT(store.snapshot(), IsEmpty());
-  folder.put("journal.json", R"(["the whole history"])");
-  store.write("journal.json", "[1]");
-  store.write("journal.json", "[2]");
-  EXPECT_THAT(folder.files(), ElementsAre("journal.json", "journal.json.damaged"));
-  EXPECT_EQ(folder.read("journal.json.damaged"), R"(["the whole history"])");
+  folder.put("rules.json", R"(["the whole history"])");
+  store.write("rules.json", "[1]");
+  store.write("rules.json", "[2]");
+  EXPECT_THAT(folder.files(), ElementsAre("rules.json", "rules.json.damaged"));
+  EXPECT_EQ(folder.read("rules.json.damaged"), R"(["the whole history"])");
 }
 
 TEST_F(Datastore, AFailedWriteLeavesTheRecordAsItWasAndNamesIt) {

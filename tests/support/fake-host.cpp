@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "records/journal.h"
 #include "records/store.h"
 
 namespace mv::test {
@@ -25,6 +26,15 @@ bool FakeHost::fireNext(double untilMs) {
   nowMs_ = std::max(nowMs_, timer.key().first);
   timer.mapped()();
   return true;
+}
+
+Json FakeHost::journal() {
+  Json entries = parseJson(run(store().load(kJournalKey)).value_or("[]")).value_or(Json::array());
+  const std::string log = run(store().load(kJournalLogKey)).value_or("");
+  for (const std::string_view line : split(log, '\n')) {
+    if (!line.empty()) entries.push_back(parseJson(line).value_or(Json()));
+  }
+  return entries;
 }
 
 Task<HttpResponse> FakeHost::netFetch(std::string url, int) {

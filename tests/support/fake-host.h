@@ -40,6 +40,9 @@ class FakeHost : public Host {
   void advance(double seconds);
   void setNow(double unixSec) { nowMs_ = unixSec * 1000; }
 
+  /// The journal as its record and its log hold it.
+  Json journal();
+
   Task<HttpResponse> netFetch(std::string url, int timeoutMs) override;
   bool nativeNetwork() const override { return desktop; }
   Task<HttpResponse> webFetch(HttpRequest request) override;

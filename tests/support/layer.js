@@ -6,11 +6,22 @@ import { startStandIn } from "./standin.js";
 export const SITE_URL = new URL("../../build/site/", import.meta.url);
 
 const isSmallRecord = (key) => /^([^/]+|cache\/(funding|pairs)_.*)\.json$/.test(key);
+/** As the shell's snapshot: the whole journal is read on demand. */
+const isSnapshot = (key) => isSmallRecord(key) && key !== "journal.json";
+
+/** The journal as its record and its log hold it, oldest first. */
+export const journalOf = (files) => [
+  ...JSON.parse(files.get("journal.json") ?? "[]"),
+  ...(files.get("journal-log.jsonl") ?? "")
+    .split("\n")
+    .filter(Boolean)
+    .map((line) => JSON.parse(line)),
+];
 
 function shellCommands(files, standIn, token) {
   const write = ({ key, text }) => void files.set(key, text);
   return {
-    store_snapshot: () => Object.fromEntries([...files].filter(([key]) => isSmallRecord(key))),
+    store_snapshot: () => Object.fromEntries([...files].filter(([key]) => isSnapshot(key))),
     store_set: write,
     store_save: write,
     store_load: ({ key }) => files.get(key) ?? null,
@@ -81,6 +92,8 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     /** The bytes that the module's heap holds, to 64 KiB. Each call grows the memory by a step. */
     heapInUse: () => request({ inspect: "heap" }),
     record: (key) => (files.has(key) ? JSON.parse(files.get(key)) : undefined),
+    /** The journal as the program reads it: its record and the log not yet folded into it. */
+    journal: () => journalOf(files),
     setNow: (unixSec) => clock.fill(unixSec),
     files,
     events,

@@ -3,7 +3,6 @@
 import { button, h, list, row, table, verbatim } from "../ui/dom.js";
 import { fixed, plural } from "../ui/format.js";
 import { canReplay } from "../ui/journal/entries.js";
-import { uniqueAttempts } from "../ui/journal/records.js";
 import { strategyTitle } from "../ui/meta.js";
 import { openStage, setMode as setPageMode } from "../ui/navigation.js";
 import { SCENARIOS, scenario, short, stepsFor } from "./logic/catalog.js";
@@ -111,10 +110,10 @@ function attemptRow(entry, index) {
   );
 }
 
-/** @param {import("../ui/journal/records.js").Attempt[]} journal */
-function attemptsCard(journal) {
-  const first = Math.max(0, journal.length - MOST_LISTED);
-  const rows = journal.slice(first).map((entry, i) => attemptRow(entry, first + i));
+/** @param {import("../ui/journal/records.js").Recent} recent */
+function attemptsCard({ from, entries }) {
+  const first = Math.max(0, entries.length - MOST_LISTED);
+  const rows = entries.slice(first).map((entry, i) => attemptRow(entry, from + first + i));
   return card(h("h3", null, "Последние проверки"), table(["Идея", "Монета и свеча", "t", ""], rows.reverse()));
 }
 
@@ -142,8 +141,8 @@ export function continueScreen() {
     active && !active.created && openCard(active),
     live(() => [
       work.sessions().length > 0 && sessionsCard(work.sessions()),
-      work.journal().length > 0 && attemptsCard(work.journal()),
-      help(journalNote(uniqueAttempts(work.journal()), fixed(work.plank(), 2))),
+      work.recent().records > 0 && attemptsCard(work.recent()),
+      help(journalNote(work.recent().attempts, fixed(work.plank(), 2))),
     ]),
   ];
 }

@@ -13,7 +13,7 @@ import { scanFlow } from "./scan/flow.js";
 import { watchForm } from "./shared/form.js";
 import { loadState, state } from "./shared/state.js";
 import { stepScreen } from "./shared/step.js";
-import { initView, leave, refresh, show } from "./shared/view.js";
+import { initView, leave, redraw, refresh, show } from "./shared/view.js";
 
 /** @type {Record<string, import("./shared/step.js").Flow>} */
 const FLOWS = { A: ideaFlow, B: rulesFlow, C: botFlow, D: holdingFlow, E: paperFlow, F: scanFlow };
@@ -28,6 +28,8 @@ export function mountScenarios(work) {
     step: () => (state.active ? stepScreen(state.active, FLOWS[state.active.id]) : chooseScreen()),
   });
   on("journal", refresh);
+  // A step that waited for the whole journal is drawn again with it.
+  on("journalRead", redraw);
   on("sessions", refresh);
   document.body.dataset.scn = state.mode;
   return { state, show, leave, setMode, openA, openC, openE };

@@ -14,7 +14,7 @@ import { currentReq } from "./form/request.js";
 import { pct } from "./format.js";
 import { openAttempt } from "./journal/attempt.js";
 import { initJournal } from "./journal/journal.js";
-import { journal, loadJournal, plankNow } from "./journal/records.js";
+import { journalNow, loadJournal, plankNow, recent, wholeJournal } from "./journal/records.js";
 import { addTradedCoin, restoreCoins } from "./market/coin-list.js";
 import { initCoins } from "./market/coins.js";
 import { initRates } from "./market/rates.js";
@@ -64,7 +64,11 @@ export const workBridge = (calc) => ({
   runOne,
   renderResult,
   loadJournal,
-  journal: () => journal,
+  /** The whole journal, or null while it is being read (the topic "journal" tells when it is). */
+  journal: journalNow,
+  wholeJournal,
+  /** The journal's counts and newest entries. */
+  recent: () => recent,
   plank: () => plankNow,
   sessions: () => sessions,
   showTab,

@@ -122,7 +122,7 @@ test("a page from a local server calculates there and says when the server is st
   const show = async (check) =>
     window.quarvelWork.renderResult(await window.quarvelApi("api/test", check), { req: check });
   await page.evaluate(show, CHECK);
-  assert.equal(layer.record("journal.json").length, 1);
+  assert.equal(layer.journal().length, 1);
   // Binance is at hand here, so the short history is to be checked there.
   assert.match(await page.locator("#historyHint").textContent(), /выберите биржу Binance/);
   await openStage(page, "paper");

@@ -1,8 +1,7 @@
 // The main journey in the real window, with the candles coming through the shell.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
+import { storedJournal } from "../../soak/records.js";
 import { openDesktop, until } from "../../support/desktop.js";
 import { startTray } from "../../support/desktop-services.js";
 import { startStandIn } from "../../support/standin.js";
@@ -29,7 +28,7 @@ test("an idea is checked on Binance, followed on paper and recalculated from the
       canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.some(Boolean),
     ),
   );
-  const [attempt] = JSON.parse(readFileSync(join(app.dataDir, "journal.json"), "utf8"));
+  const [attempt] = storedJournal(app.dataDir);
   assert.deepEqual([attempt.exchange, attempt.symbol], ["binance", "ETHUSDT"]);
 
   await app.click("#toPaper");

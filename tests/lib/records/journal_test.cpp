@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/fake-host.h"
 
 namespace mv {
@@ -36,18 +38,28 @@ TEST(AttemptKey, IgnoresOnlyWhatCannotChangeAResult) {
   for (auto [a, b, same] : cases) EXPECT_EQ(attemptKey(entry(a)) == attemptKey(entry(b)), same) << b;
 }
 
+/// A journal opened on the host's store, as a restarted program opens it.
+Journal& opened(FakeHost& host, std::optional<Journal>& journal) {
+  journal.emplace(host);
+  host.run(journal->open());
+  return *journal;
+}
+
+std::string stored(FakeHost& host, const char* key) { return host.run(host.store().load(key)).value_or(""); }
+
 TEST(Journal, RecordsRepeatsWithoutCountingThem) {
   FakeHost host;
-  Journal journal(host);
+  std::optional<Journal> kept;
+  Journal& journal = opened(host, kept);
   const Json batch[] = {entry(R"({"tExcess":1})"), entry(R"({"tf":"4h"})"), entry(R"({"tf":"4h","time":"own"})")};
   EXPECT_EQ(journal.attemptsWith(batch), 2);
   EXPECT_EQ(journal.uniqueAttempts(), 0);
   EXPECT_EQ(journal.addAttempts(batch), 2);
   EXPECT_EQ(journal.addAttempt(entry()), 2);
 
-  EXPECT_EQ(readJournal(host.store())[0],
+  EXPECT_EQ(host.journal()[0],
             withMembers(json(R"({"time":"2025-06-15T12:30:00.000Z"})"), entry(R"({"tExcess":1,"tMethod":"log"})")));
-  const Json marked = markRepeats(readJournal(host.store()));
+  const Json marked = markRepeats(elements(host.journal()));
   EXPECT_EQ(marked[2]["time"], "own");
   EXPECT_FALSE(marked[1].contains("tMethod"));
   Json repeats;
@@ -57,33 +69,162 @@ TEST(Journal, RecordsRepeatsWithoutCountingThem) {
 
 TEST(Journal, NeverWritesTwoEntriesOfOneTimeAndKey) {
   FakeHost host;
-  Journal journal(host);
-  journal.addAttempt(entry());
+  std::optional<Journal> kept;
+  opened(host, kept).addAttempt(entry());
+  // Across a restart and a fold, as within one run.
+  host.run(opened(host, kept).compact());
+  Journal& journal = opened(host, kept);
   journal.addAttempt(entry());
   journal.addAttempt(entry(R"({"tf":"4h"})"));
   const Json batch[] = {entry(R"({"tf":"1h"})"), entry()};
   journal.addAttempts(batch);
   const Json twice[] = {entry(R"({"tf":"1h"})"), entry(R"({"tf":"1h"})"), entry(R"({"time":"own"})")};
-  journal.addAttempts(twice);
+  opened(host, kept).addAttempts(twice);
 
   // Within one millisecond: a repeat moves on, another setting does not, and a batch moves as a whole.
   std::vector<std::string> times;
-  for (const Json& stored : readJournal(host.store())) times.push_back(toText(stored["time"]));
+  for (const Json& each : host.journal()) times.push_back(toText(each["time"]));
   EXPECT_EQ(times, (std::vector<std::string>{"2025-06-15T12:30:00.000Z", "2025-06-15T12:30:00.001Z",
                                              "2025-06-15T12:30:00.000Z", "2025-06-15T12:30:00.002Z",
                                              "2025-06-15T12:30:00.002Z", "2025-06-15T12:30:00.000Z",
                                              "2025-06-15T12:30:00.001Z", "own"}));
-  EXPECT_EQ(mergeJournals(host.store().get(kJournalKey), absent()).size(), times.size());
+  EXPECT_EQ(mergeJournals(host.journal(), absent()).size(), times.size());
 }
 
-TEST(Journal, CountsAfreshWhenTheRecordIsReplaced) {
+TEST(Journal, AppendsOnlyToTheLogAndFoldsItIntoTheRecordInItsForm) {
   FakeHost host;
-  Journal journal(host);
+  std::optional<Journal> kept;
+  // Written by a version that kept the whole journal alone.
+  const Json old = Json::array({entry(R"({"time":"2025-01-01T00:00:00.000Z"})"), entry(R"({"tf":"4h"})")});
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old, Layout::pretty)}}));
+  Journal& journal = opened(host, kept);
+  EXPECT_EQ(journal.uniqueAttempts(), 2);
+  const std::string before = stored(host, kJournalKey);
+  journal.addAttempt(entry(R"({"tf":"1h"})"));
   journal.addAttempt(entry());
-  host.store().set(kJournalKey, Json::array({entry(R"({"tf":"4h"})"), entry(R"({"tf":"1h"})"), entry()}));
-  EXPECT_EQ(journal.uniqueAttempts(), 3);
-  host.store().set(kJournalKey, "damaged");
-  EXPECT_EQ(journal.addAttempt(entry()), 1);
+  EXPECT_EQ(stored(host, kJournalKey), before);
+  EXPECT_EQ(split(stored(host, kJournalLogKey), '\n').size(), 3u);  // two lines and the end
+
+  const Json all = host.run(journal.all());
+  EXPECT_EQ(all.size(), 4u);
+  EXPECT_EQ(all, host.journal());
+  EXPECT_EQ(stored(host, kJournalKey), stringify(all, Layout::pretty));
+  EXPECT_EQ(stored(host, kJournalLogKey), "");
+  Journal& restarted = opened(host, kept);
+  EXPECT_EQ(std::pair(restarted.uniqueAttempts(), restarted.size()), std::pair(size_t{3}, size_t{4}));
+  restarted.addAttempt(entry(R"({"tf":"1w"})"));
+  host.run(restarted.compact());
+  EXPECT_EQ(stored(host, kJournalKey), stringify(host.journal(), Layout::pretty));
+  EXPECT_EQ(opened(host, kept).uniqueAttempts(), 4);
+}
+
+TEST(Journal, CountsAJournalOfAnEarlierVersionOnceAndWritesItAnewInTheRecordsForm) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  const Json old = Json::array({entry(R"({"time":"2025-01-01T00:00:00.000Z"})"), entry(R"({"tf":"4h"})"), entry()});
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old)}}));
+  EXPECT_EQ(opened(host, kept).uniqueAttempts(), 2);
+  // The next start counts from the index that the first one kept, not from the record.
+  host.run(host.store().writeTexts({{kJournalKey, "[]"}}));
+  EXPECT_EQ(std::pair(opened(host, kept).uniqueAttempts(), kept->size()), std::pair(size_t{2}, size_t{3}));
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old)}}));
+  opened(host, kept).addAttempt(entry(R"({"tf":"1h"})"));
+  host.run(kept->compact());
+  EXPECT_EQ(stored(host, kJournalKey), stringify(host.journal(), Layout::pretty));
+  EXPECT_EQ(host.journal().size(), 4u);
+}
+
+TEST(Journal, AKillInTheMiddleOfAFoldLosesAndDoublesNothing) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  Journal& journal = opened(host, kept);
+  journal.addAttempt(entry());
+  host.run(journal.compact());
+  journal.addAttempt(entry(R"({"tf":"4h"})"));
+  journal.addAttempt(entry());
+  const auto files = [&] {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const char* key : {kJournalIndexKey, kJournalKey, kJournalLogKey}) texts.emplace_back(key, stored(host, key));
+    return texts;
+  };
+  const auto before = files();
+  const Json whole = host.run(journal.all());
+  const auto after = files();
+  ASSERT_EQ(whole.size(), 3u);
+  // The fold writes the index, then the record, then empties the log: a kill may fall after either of the first two.
+  for (const size_t written : {1, 2}) {
+    std::vector<std::pair<std::string, std::string>> left;
+    for (size_t i = 0; i < 3; ++i) left.push_back(i < written ? after[i] : before[i]);
+    host.run(host.store().writeTexts(left));
+    Journal& restarted = opened(host, kept);
+    EXPECT_EQ(std::pair(restarted.uniqueAttempts(), restarted.size()), std::pair(size_t{2}, size_t{3})) << written;
+    EXPECT_EQ(host.run(restarted.recent(3)).entries, markRepeats(elements(whole))) << written;
+    EXPECT_EQ(host.run(restarted.all()), whole) << written;
+    EXPECT_EQ(stored(host, kJournalKey), stringify(whole, Layout::pretty)) << written;
+  }
+}
+
+TEST(Journal, PassesOverAPieceOfALineThatAKillLeft) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  opened(host, kept).addAttempt(entry());
+  host.run(host.store().writeTexts({{kJournalLogKey, stored(host, kJournalLogKey) + R"({"time":"2025-06-15T12)"}}));
+  Journal& journal = opened(host, kept);
+  journal.addAttempt(entry(R"({"tf":"4h"})"));
+  EXPECT_EQ(host.journal().size(), 2u);
+  EXPECT_EQ(std::pair(journal.uniqueAttempts(), journal.size()), std::pair(size_t{2}, size_t{2}));
+}
+
+/// The newest entries as the whole journal marks them. Those that the index and the log hold are answered without
+/// the record: it is made to say otherwise while they are asked for.
+void expectRecentAsWhole(FakeHost& host, Journal& journal, size_t held) {
+  const Json marked = markRepeats(elements(host.journal()));
+  ASSERT_EQ(journal.size(), marked.size());
+  for (const size_t count : {size_t{0}, size_t{1}, held / 2, held, held + 1, marked.size(), marked.size() + 5}) {
+    const size_t from = marked.size() - std::min(count, marked.size());
+    const Json expected(marked.begin() + static_cast<std::ptrdiff_t>(from), marked.end());
+    const std::string record = stored(host, kJournalKey);
+    const bool fromIndex = count <= held;
+    if (fromIndex) host.run(host.store().writeTexts({{kJournalKey, "[]"}}));
+    const Journal::Recent recent = host.run(journal.recent(count));
+    if (fromIndex) host.run(host.store().writeTexts({{kJournalKey, record}}));
+    EXPECT_EQ(recent.from, from) << count;
+    EXPECT_EQ(recent.entries, expected) << count;
+  }
+}
+
+TEST(Journal, AnswersTheNewestEntriesFromTheIndexAndTheLog) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  const Json old = Json::array({entry(R"({"time":"2025-01-01T00:00:00.000Z"})"), entry(R"({"tf":"4h"})"), entry()});
+  host.run(host.store().writeTexts({{kJournalKey, stringify(old, Layout::pretty)}}));
+  expectRecentAsWhole(host, opened(host, kept), 3);
+
+  // More than the index keeps, with repeats of the oldest entries among them.
+  std::vector<Json> batch;
+  for (size_t i = 0; i < Journal::kTail + 100; ++i) batch.push_back(entry(R"({"maxBars":)" + std::to_string(i) + "}"));
+  batch.push_back(entry(R"({"tf":"4h"})"));
+  kept->addAttempts(batch);
+  kept->addAttempt(entry());
+  const size_t total = 3 + batch.size() + 1;
+  expectRecentAsWhole(host, *kept, total);
+
+  host.run(kept->compact());
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+  kept->addAttempt(entry(R"({"maxBars":7})"));
+  expectRecentAsWhole(host, opened(host, kept), Journal::kTail + 1);  // reading more folds the log
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+
+  // Another device's older entry goes in before the newest ones and moves their positions.
+  bool changed = false;
+  host.run(kept->update(
+      [&](const Json& journal) {
+        return mergeJournals(journal, Json::array({entry(R"({"time":"2025-03-01T00:00:00.000Z","tf":"1h"})")}));
+      },
+      &changed));
+  ASSERT_TRUE(changed);
+  expectRecentAsWhole(host, *kept, Journal::kTail);
+  expectRecentAsWhole(host, opened(host, kept), Journal::kTail);
 }
 
 TEST(MergeJournals, KeepsEveryEntryOnceInOrderOfTime) {

@@ -20,7 +20,7 @@ using testing::StartsWith;
 TEST(Routes, AreListedInTheOrderOfTheirTable) {
   const std::vector<std::string> keys = routeKeys();
   const auto at = [&](std::string_view key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
-  EXPECT_EQ(keys.size(), 39u);
+  EXPECT_EQ(keys.size(), 40u);
   EXPECT_EQ(keys.front(), "GET api/meta");
   EXPECT_LT(at("POST api/replay"), at("POST api/test"));
   EXPECT_LT(at("POST api/scan/plan"), at("POST api/grid"));
@@ -42,7 +42,7 @@ class Check : public testing::Test {
 
   Json check(std::string_view changes = "{}") { return host.run(service.call("POST", "api/test", request(changes))); }
   PreparedCheck prepared(std::string_view changes) { return host.run(prepare(host, request(changes))); }
-  std::span<const Json> journal() { return readJournal(host.store()); }
+  Json journal() { return host.journal(); }
 
   /// Two payments, on the last closed day and so fresh that nothing is downloaded.
   void storeFunding(std::string_view exchange) {

@@ -1,6 +1,8 @@
 // The answers of the analysis, the scan and the replay, and what each of them records.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/strategies.h"
 #include "market/data.h"
 #include "records/oosviews.h"
@@ -33,15 +35,15 @@ class Robustness : public testing::Test {
   Json post(const char* url, std::string_view changes = "{}") {
     const Json request =
         json(R"({"symbol":"SOLUSDT","strategy":"sma_trend","params":{"period":20},"monteCarlo":false})");
-    return host.run(service.call("POST", url, withMembers(request, json(changes)),
-                                 [this](int done, int total) { progress.emplace_back(done, total); }));
+    return host.run(service->call("POST", url, withMembers(request, json(changes)),
+                                  [this](int done, int total) { progress.emplace_back(done, total); }));
   }
 
   std::string refusal(const char* url, std::string_view changes) {
     return errorOf([&] { post(url, changes); });
   }
 
-  std::span<const Json> journal() { return readJournal(host.store()); }
+  Json journal() { return host.journal(); }
   size_t views() { return readViews(host.store()).size(); }
 
   static std::vector<std::string> each(const Json& list, std::string_view name) {
@@ -52,7 +54,7 @@ class Robustness : public testing::Test {
 
   FakeHost host;
   FakeExchanges exchanges{host};
-  Service service{host};
+  std::optional<Service> service{std::in_place, host};
   std::vector<std::pair<int, int>> progress;
 };
 
@@ -208,8 +210,13 @@ TEST_F(Robustness, AReplayFindsAMovedEntryAndRefusesWhatCannotBeRepeated) {
   const Json wanted = {{"index", 0}, {"time", journal()[1]["time"]}, {"key", attemptKey(journal()[1])}};
   EXPECT_EQ(post("api/replay", stringify(wanted))["index"], 1);
 
-  host.store().set(kJournalKey, json(R"([{"strategy":"carry","params":{"regimes":90}},{"strategy":"donchian","wf":{}},
-      {"strategy":"dca","params":{"regimes":90}},{"strategy":"dca"},{"strategy":"donchian","symbol":"SOLUSDT"}])"));
+  // Another journal, as a restart would find it.
+  host.run(host.store().writeTexts(
+      {{kJournalKey, R"([{"strategy":"carry","params":{"regimes":90}},{"strategy":"donchian","wf":{}},
+      {"strategy":"dca","params":{"regimes":90}},{"strategy":"dca"},{"strategy":"donchian","symbol":"SOLUSDT"}])"},
+       {kJournalLogKey, ""},
+       {kJournalIndexKey, ""}}));
+  service.emplace(host);
   EXPECT_EQ(post("api/replay", R"({"index":4})")["sameHistory"], false);
   const std::pair<std::string, const char*> cases[] = {
       {stringify(wanted), "Журнал изменился"},

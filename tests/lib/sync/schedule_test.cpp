@@ -25,12 +25,13 @@ class Schedule : public testing::Test {
   }
 
   FakeHost host;
+  Journal journal{host};
   HttpResponse refusal{503, R"({"code":"cloud_off"})"};
   std::vector<double> passes;  ///< seconds from the start
 };
 
 TEST_F(Schedule, RunsAtStartEveryTenMinutesAndHalfAMinuteAfterTheLastChange) {
-  const CloudSync sync(host);
+  const CloudSync sync(host, journal);
   host.store().set("journal.json", Json::array());
   host.advance(20);
   host.store().extend("journal.json", {});
@@ -43,7 +44,7 @@ TEST_F(Schedule, RunsAtStartEveryTenMinutesAndHalfAMinuteAfterTheLastChange) {
 
 TEST_F(Schedule, StopsOnceAccessIsRevoked) {
   refusal = {401, R"({"code":"revoked"})"};
-  const CloudSync sync(host);
+  const CloudSync sync(host, journal);
   host.store().set("rules.json", Json::array());
   host.advance(2000);
   EXPECT_THAT(passes, ElementsAre(0));
@@ -52,7 +53,7 @@ TEST_F(Schedule, StopsOnceAccessIsRevoked) {
 }
 
 TEST_F(Schedule, RequestsDuringAPassJoinInOneMore) {
-  CloudSync sync(host);
+  CloudSync sync(host, journal);
   Task<Json> requests[] = {sync.run(), sync.run(), sync.run()};
   EXPECT_EQ(sync.state()["running"], true);
   for (Task<Json>& request : requests) EXPECT_EQ(host.run(std::move(request))["running"], false);
@@ -65,7 +66,7 @@ TEST_F(Schedule, ItsOwnWritesAskForNoFurtherPass) {
     if (!request.url.ends_with("alt=media")) return {200, R"({"accessToken":"a","files":[{"id":"f"}]})"};
     return {200, R"({"kind":"quarvel-cloud","v":1,"enc":null,"data":[{"symbol":"A"}]})"};
   };
-  const CloudSync sync(host);
+  const CloudSync sync(host, journal);
   host.advance(500);
   ASSERT_EQ(host.events.size(), 1);
   EXPECT_EQ(host.events[0].second["changed"], true);
@@ -73,7 +74,7 @@ TEST_F(Schedule, ItsOwnWritesAskForNoFurtherPass) {
 
 TEST_F(Schedule, WithoutADeviceTokenNoCallIsMade) {
   host.token.reset();
-  CloudSync sync(host);
+  CloudSync sync(host, journal);
   EXPECT_EQ(host.run(sync.connect("en"))["code"], "no_token");
   EXPECT_EQ(host.run(sync.run())["lastError"], "no_token");
   EXPECT_THAT(passes, testing::IsEmpty());

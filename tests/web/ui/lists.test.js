@@ -6,6 +6,7 @@ import {
   canReplay,
   formValues,
   journalRows,
+  listedRows,
   replayWarning,
 } from "../../../web/ui/journal/entries.js";
 import { addCoin, coinStore, pickCoin, picked, removeCoin, restoreCoins } from "../../../web/ui/market/coin-list.js";
@@ -29,6 +30,22 @@ test("the journal lists its newest fifty rows, a scan as one", () => {
   const rows = journalRows(records);
   assert.deepEqual([rows.length, ...rows.slice(0, 4).map(({ index }) => index)], [50, 64, 63, 60, 59]);
   assert.deepEqual(rows[2].scan, { n: 3, symbols: 2, ideas: 1, tfs: "1h, 4h", bestT: 2, fresh: 2 });
+});
+
+test("the journal's list asks for more of the newest entries until its oldest row, a scan's, is whole", async () => {
+  const records = [...Array(700).fill({}), ...Array(300).fill({ scan: "a", symbol: "A" }), ...Array(10).fill({})];
+  const asked = [];
+  const newest = async (count) => {
+    asked.push(count);
+    const from = Math.max(0, records.length - count);
+    return { from, entries: records.slice(from) };
+  };
+  const { from, rows } = await listedRows(newest);
+  assert.deepEqual([asked, from, rows.length], [[200, 800], 210, 50]);
+  assert.deepEqual([from + rows[10].index, rows[10].scan.n], [700, 300]);
+  asked.length = 0;
+  const short = await listedRows(async () => ({ from: 0, entries: records.slice(0, 5) }));
+  assert.deepEqual([short.rows.length, asked], [5, []]);
 });
 
 test("an attempt's title names what sets it apart, and only some attempts open", () => {

@@ -37,7 +37,7 @@ export const coinStep = (a) => ({
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planText(a) {
-  const { answer: p, error } = plan({ body: bodyOf(a), records: work.journal().length });
+  const { answer: p, error } = plan({ body: bodyOf(a), records: work.recent().records });
   if (error) return "Запишет 3 попытки в журнал: [[Планка значимости|планка]] вырастет.";
   if (!p) return "Считаю, сколько попыток запишется…";
   return p.newAttempts > 0

@@ -143,7 +143,8 @@ const rulesInWords = (a) =>
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function extras(a) {
-  const n = ruleVariants(work.journal(), a);
+  // Until the journal is read, no warning: it follows once it is.
+  const n = ruleVariants(work.journal() ?? [], a);
   const why =
     "Почему ИИ легко находит красивые результаты: он перебирает много вариантов правил, и какой-то из них случайно выглядит хорошо на истории. Поэтому каждая новая проверка поднимает [[Планка значимости|планку]].";
   return {

@@ -126,8 +126,10 @@ function coinsStep(a) {
 function attemptsAhead({ coins }) {
   const { attemptKey, plankOf } = work;
   if (!attemptKey || !plankOf) return { text: `Монет к проверке: ${coins.length}.` };
+  const journal = work.journal();
+  if (!journal) return { text: "Считаю, сколько попыток запишется…" };
   try {
-    const ahead = preview({ coins, baseReq: work.currentReq(), journal: work.journal(), keyFor: attemptKey, plankOf });
+    const ahead = preview({ coins, baseReq: work.currentReq(), journal, keyFor: attemptKey, plankOf });
     return { text: previewText(ahead, coins.length) };
   } catch (failure) {
     return { error: failureText(failure) };

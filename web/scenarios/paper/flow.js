@@ -8,7 +8,7 @@ import { strategyTitle } from "../../ui/meta.js";
 import { openStage } from "../../ui/navigation.js";
 import { fetchSessions } from "../../ui/paper/sessions.js";
 import { T } from "../../ui/translate.js";
-import { prose, sentenceWithName } from "../../ui/widgets.js";
+import { loading, prose, sentenceWithName } from "../../ui/widgets.js";
 import { short } from "../logic/catalog.js";
 import { chipsE } from "../logic/chips.js";
 import { paperChoices, paperVerdict, sessionCapital, sessionReq } from "../logic/paper.js";
@@ -62,7 +62,9 @@ function whatFoot(a) {
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function whatStep(a) {
-  const choices = paperChoices(work.journal(), work.plank(), strategies());
+  const journal = work.journal();
+  if (!journal) return { ask: "Что наблюдать?", body: loading("Читаю журнал…"), foot: () => whatFoot(a) };
+  const choices = paperChoices(journal, work.plank(), strategies());
   const list = [
     help(
       "Выберите проверку из журнала. Наблюдать стоит то, что прошло [[Планка значимости|планку]]: остальное, скорее всего, шум.",
@@ -123,8 +125,14 @@ async function create(a) {
 }
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
-function createOrDoubt(a) {
-  const facts = { ...a.entry, key: keyOf(requestOf(a)), journal: work.journal(), plank: work.plank() };
+async function createOrDoubt(a) {
+  let journal;
+  try {
+    journal = await work.wholeJournal();
+  } catch (failure) {
+    return report(a, { error: failureText(failure) });
+  }
+  const facts = { ...a.entry, key: keyOf(requestOf(a)), journal, plank: work.plank() };
   const { ok, reason } = paperVerdict(facts);
   if (ok || SHOWN_ELSEWHERE.has(a.from)) return create(a);
   report(a, { doubt: reason });

@@ -169,7 +169,7 @@ const planView = ({ combos, attemptsNow, plankNow, plankAfterMax }) =>
 
 /** @param {import("../logic/catalog.js").ActiveScenario} a */
 function planStep(a) {
-  const outcome = () => plan({ req: scanReq(a), records: work.journal().length });
+  const outcome = () => plan({ req: scanReq(a), records: work.recent().records });
   const label = `Запустить скан (комбинаций: ${countCombos(a, strategies())})`;
   return {
     ask: "Сколько попыток добавит скан",

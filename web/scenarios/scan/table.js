@@ -34,8 +34,12 @@ const HEAD = ["Идея", "Монета и свеча", "Идея / удержа
 /** @type {Record<string, string>} */
 const STATUS_WORDS = { passed: "выше планки", below: "ниже планки", lost: "не обогнала" };
 
-/** @param {import("../logic/catalog.js").ActiveScenario} a */
-const rowsOf = (a) => rowsFromScan(work.journal(), a.scanId, work.plank(), strategies());
+/** The scan's rows, or null while the journal is being read. @param {import("../logic/catalog.js").ActiveScenario} a */
+const rowsOf = (a) => {
+  const journal = work.journal();
+  return journal && rowsFromScan(journal, a.scanId, work.plank(), strategies());
+};
+const readingJournal = () => loading("Читаю журнал…");
 /** @param {ScanTableRow} row */
 const isPassed = ({ status }) => status === "passed";
 
@@ -168,13 +172,17 @@ const progressCard = (a) =>
   );
 
 /** @type {StepOf} */
-export const decisionStep = (a) => ({ body: decisionBox(a, rowsOf(a)) });
+export const decisionStep = (a) => {
+  const rows = rowsOf(a);
+  return { body: rows ? decisionBox(a, rows) : readingJournal() };
+};
 
 /** @type {StepOf} */
 export function tableStep(a) {
   if (memoryOf(a).scanning) return { body: progressCard(a) };
   if (memoryOf(a).error) return { body: failureCard(a) };
   const rows = rowsOf(a);
+  if (!rows) return { body: readingJournal() };
   if (rows.length === 0) return decisionStep(a);
   const stale =
     a.cond !== conditionKey() &&

@@ -102,7 +102,7 @@ function enter(next) {
 /** Without a screen named, shows the one that suits what the user has done so far. @param {Screen} [to] */
 export function show(to) {
   if (to !== "step") dropPending();
-  const counts = { journalCount: work.journal().length, sessionCount: work.sessions().length };
+  const counts = { journalCount: work.recent().records, sessionCount: work.sessions().length };
   // The guided mode never answers with the tools.
   const next = to ?? /** @type {Screen} */ (entry({ mode: "task", hasActive: Boolean(state.active), ...counts }));
   try {

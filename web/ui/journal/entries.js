@@ -157,6 +157,19 @@ export function journalRows(records, limit = 50) {
   return rows;
 }
 
+/**
+ * The newest rows, from as many of the newest entries as it takes for the oldest row to be whole: the entries of one
+ * scan make one row. Their index counts within `entries`, whose first is at position `from` of the journal.
+ * @param {(count: number) => Promise<{from: number, entries: Attempt[]}>} newest asks for the newest `count` entries
+ */
+export async function listedRows(newest, limit = 50, firstAsk = 200) {
+  for (let count = firstAsk; ; count *= 4) {
+    const { from, entries } = await newest(count);
+    const rows = journalRows(entries, limit);
+    if (from === 0 || (rows.at(-1)?.index ?? 0) > 0) return { from, entries, rows };
+  }
+}
+
 /** @param {number} unique */
 export const pillText = (unique) =>
   plural(

@@ -1,13 +1,15 @@
 // The journal's stage, and its pill in the side panel.
 
+import { failureText } from "../../desktop.js";
+import { newestOnly } from "../api.js";
 import { $, fill, h, row, table } from "../dom.js";
 import { on } from "../events.js";
 import { DASH, fixed, isoMinute, joined, localNumber, pct } from "../format.js";
-import { onStage } from "../navigation.js";
+import { isShown, onStage } from "../navigation.js";
 import { cell, nothing } from "../widgets.js";
 import { openAttempt } from "./attempt.js";
-import { attemptTitle, canReplay, exchangeOf, journalRows, pillText } from "./entries.js";
-import { journal, loadJournal, plankNow, uniqueAttempts } from "./records.js";
+import { attemptTitle, canReplay, exchangeOf, listedRows, pillText } from "./entries.js";
+import { loadJournal, newestEntries, plankNow, recent } from "./records.js";
 
 /**
  * @typedef {import("./records.js").Attempt} Attempt
@@ -36,17 +38,17 @@ function attemptRow(entry, index, { leading, trailing, cls }) {
   return row([...leading, ...cells, trailing], { class: joined(" ", cls, opens && "opens"), onclick });
 }
 
-/** @param {{entry: Attempt, index: number}} line */
-function recordRow({ entry, index }) {
-  return attemptRow(entry, index, {
-    leading: [index + 1, isoMinute(entry.time), exchangeOf(entry)],
+/** @param {{entry: Attempt, index: number}} line @param {number} from */
+function recordRow({ entry, index }, from) {
+  return attemptRow(entry, from + index, {
+    leading: [from + index + 1, isoMinute(entry.time), exchangeOf(entry)],
     trailing: nowrap(entry.repeatOf ? `повтор №${entry.repeatOf}` : "новая"),
     cls: entry.repeatOf && "tag",
   });
 }
 
-/** @param {{entry: Attempt, index: number}} line @param {ScanRun} scan @param {Attempt[]} records */
-function scanRow({ entry, index }, scan, records) {
+/** @param {{entry: Attempt, index: number}} line @param {ScanRun} scan @param {Attempt[]} records @param {number} from */
+function scanRow({ entry, index }, scan, records, from) {
   const toggle = opener(`Скан: ${scan.n} комбинаций (${scan.ideas} идей × свечи ${scan.tfs})`);
   toggle.setAttribute("aria-expanded", "false");
   /** @type {HTMLElement[]} */
@@ -54,7 +56,7 @@ function scanRow({ entry, index }, scan, records) {
   const bestRows = () =>
     records
       .slice(index, index + scan.n)
-      .map((member, offset) => ({ member, at: index + offset }))
+      .map((member, offset) => ({ member, at: from + index + offset }))
       .sort((a, b) => b.member.tExcess - a.member.tExcess)
       .slice(0, BEST_OF_SCAN)
       .map(({ member, at }) => attemptRow(member, at, { leading: ["", "", ""], trailing: "", cls: "member" }));
@@ -66,7 +68,7 @@ function scanRow({ entry, index }, scan, records) {
   };
   return row(
     [
-      nowrap(scan.n > 1 ? `${index + 1}–${index + scan.n}` : index + 1),
+      nowrap(scan.n > 1 ? `${from + index + 1}–${from + index + scan.n}` : from + index + 1),
       isoMinute(entry.time),
       exchangeOf(entry),
       `${scan.symbols} монет`,
@@ -79,19 +81,33 @@ function scanRow({ entry, index }, scan, records) {
   );
 }
 
+const beginList = newestOnly();
+
+/** The stage's list; only the stage on screen has one, and it is drawn anew each time the journal is loaded. */
+async function renderList() {
+  const isNewest = beginList();
+  try {
+    const { entries, from, rows } = await listedRows(newestEntries);
+    if (!isNewest()) return;
+    const drawn = rows.map((line) => (line.scan ? scanRow(line, line.scan, entries, from) : recordRow(line, from)));
+    const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
+    fill(
+      $("journal"),
+      drawn.length > 0 ? table(head, drawn) : nothing("Записей пока нет: первая появится после первой проверки."),
+    );
+  } catch (failure) {
+    if (isNewest()) fill($("journalError"), failureText(failure));
+  }
+}
+
 function renderJournal() {
-  const unique = uniqueAttempts(journal);
-  fill($("journalPill"), pillText(unique), " ", h("b", null, localNumber(plankNow, 2)));
+  const { records, attempts } = recent;
+  fill($("journalPill"), pillText(attempts), " ", h("b", null, localNumber(plankNow, 2)));
   fill(
     $("journalSummary"),
-    `Записей ${journal.length}, уникальных попыток ${unique}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,
+    `Записей ${records}, уникальных попыток ${attempts}. Планка считается по уникальным: повтор той же настройки (та же биржа, монета, свеча, идея, параметры, плечо, издержки, эталон и длина истории) — не новая гипотеза, даже если за это время добавились свечи и цифры сдвинулись.`,
   );
-  const rows = journalRows(journal).map((line) => (line.scan ? scanRow(line, line.scan, journal) : recordRow(line)));
-  const head = ["#", "Дата", "Биржа", "Монета", "Идея", "t", "Идея / удержание", "Попытка"];
-  fill(
-    $("journal"),
-    rows.length > 0 ? table(head, rows) : nothing("Записей пока нет: первая появится после первой проверки."),
-  );
+  if (isShown("journal")) renderList();
 }
 
 export function initJournal() {

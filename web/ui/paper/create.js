@@ -1,12 +1,13 @@
 // Starting a paper session: from the check form's present choice, or as a plan of regular purchases.
 
+import { failureText } from "../../desktop.js";
 import { api } from "../api.js";
 import { paperCheck } from "../cautions.js";
 import { $, all, button, field, fill, h, numberIn, runAction } from "../dom.js";
 import { on } from "../events.js";
 import { positionShare } from "../form/form.js";
 import { currentReq } from "../form/request.js";
-import { journal, plankNow } from "../journal/records.js";
+import { plankNow, wholeJournal } from "../journal/records.js";
 import { strategyTitle } from "../meta.js";
 import { onStage } from "../navigation.js";
 import { lastCheck } from "../result/result.js";
@@ -47,8 +48,18 @@ function startChosen() {
   return start("p", req, `${title.length > room ? `${title.slice(0, room - 1)}…` : title} · ${req.symbol}`);
 }
 
-function startOrCaution() {
+async function startOrCaution() {
   const { strategy, symbol } = currentReq();
+  // The journal is read only when the result on screen does not settle it.
+  const settled = strategy === "dca" || (lastCheck?.strategy === strategy && lastCheck?.symbol === symbol);
+  let journal = [];
+  try {
+    if (!settled) journal = await wholeJournal();
+  } catch (failure) {
+    clearMessages();
+    fill($("pError"), failureText(failure));
+    return;
+  }
   const { ok, message } = paperCheck({ strategy, symbol, journal, plank: plankNow, last: lastCheck });
   if (ok) return startChosen();
   clearMessages();

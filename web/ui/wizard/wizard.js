@@ -2,7 +2,7 @@
 
 import { $, all, button, field, fill, h, keepingFocus } from "../dom.js";
 import { on } from "../events.js";
-import { journal } from "../journal/records.js";
+import { journalNow } from "../journal/records.js";
 import { coinStore, picked } from "../market/coin-list.js";
 import { coinData } from "../market/coins.js";
 import { tn } from "../markup.js";
@@ -23,8 +23,8 @@ function remember(changes) {
   renderWizard();
 }
 
-/** @type {(stored: Record<string, any>) => import("./steps.js").Facts} */
-function gatherFacts({ path, idea, stateSeen }) {
+/** @type {(stored: Record<string, any>, shown: boolean) => import("./steps.js").Facts} */
+function gatherFacts({ path, idea, stateSeen }, shown) {
   const stage = curStage();
   return {
     path,
@@ -33,7 +33,8 @@ function gatherFacts({ path, idea, stateSeen }) {
     coinYears: coinData && new Map(coinData.map((coin) => [coin.symbol, coin.years])),
     stateSeen: stateSeen === true,
     idea: wizardIdea({ stage, selected: field("strategy").value, idea }),
-    journal,
+    // Read only for a card on screen; until it is, no coin counts as checked.
+    journal: (shown && journalNow()) || [],
     sessions,
     stage,
     passed: lastCheck?.beat === true && lastCheck.significant,
@@ -105,7 +106,7 @@ function ways({ step: { stage, lesson }, n, done, next }) {
 function renderWizard() {
   const stored = readRecord(KEY);
   const inTools = document.body.dataset.scn === "tools";
-  const facts = gatherFacts(stored);
+  const facts = gatherFacts(stored, inTools && stored.on === true);
   if (facts.idea && facts.idea !== stored.idea) updateRecord(KEY, { idea: facts.idea });
   $("wizOn").hidden = !inTools || stored.on === true;
   $("wizard").hidden = !inTools || stored.on !== true;
@@ -121,7 +122,8 @@ export function initWizard() {
   $("wizOnBtn").addEventListener("click", () => remember({ on: true }));
   for (const door of all(document, "[data-go]"))
     door.addEventListener("click", () => remember({ path: door.dataset.go }));
-  for (const topic of /** @type {const} */ (["stage", "coins", "journal", "sessions"])) on(topic, renderWizard);
+  for (const topic of /** @type {const} */ (["stage", "coins", "journal", "journalRead", "sessions"]))
+    on(topic, renderWizard);
   on("stateSeen", () => remember({ stateSeen: true }));
   on("form", (id) => id === "strategy" && remember({ idea: field("strategy").value }));
 }
