@@ -1351,11 +1351,20 @@ export interface GridMinutes {
   one: { coarse: MinuteRun; minute: MinuteRun };
 }
 
+/** POST api/journal/recent: the journal's counts and its newest entries, the first of them at position `from`. */
+export interface JournalRecent {
+  records: number;
+  attempts: number;
+  from: number;
+  entries: JournalEntry[];
+}
+
 /** Each route the page asks, and what it answers. */
 export interface Answers {
   "api/meta": Meta;
   "api/pairs": PairLists;
   "api/journal": JournalEntry[];
+  "api/journal/recent": JournalRecent;
   "api/paper": PaperListed[];
   "api/progress": Progress;
   "api/replay": Replay;

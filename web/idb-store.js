@@ -44,7 +44,7 @@ const asText = (/** @type {unknown} */ value) => (typeof value === "string" ? va
  * Kept with the small records but, as on the desktop, read on demand: the whole journal, the logs and the journal's
  * index, which is no JSON record.
  */
-const onDemand = (key) => key === "journal.json" || !key.endsWith(".json");
+const onDemand = (/** @type {IDBValidKey} */ key) => key === "journal.json" || !String(key).endsWith(".json");
 
 /** @param {IDBDatabase} database */
 async function snapshot(database) {
@@ -62,7 +62,7 @@ async function load(database, key) {
   return value === undefined ? null : asText(value);
 }
 
-/** A log is one text. */
+/** A log is one text. @param {IDBDatabase} database @param {{key: string, line: string}} entry */
 const append = (database, { key, line }) =>
   write(database, SMALL, (store) => {
     const request = store.get(key);

@@ -52,6 +52,7 @@ async function startOrCaution() {
   const { strategy, symbol } = currentReq();
   // The journal is read only when the result on screen does not settle it.
   const settled = strategy === "dca" || (lastCheck?.strategy === strategy && lastCheck?.symbol === symbol);
+  /** @type {import("../journal/records.js").Attempt[]} */
   let journal = [];
   try {
     if (!settled) journal = await wholeJournal();
