@@ -10,6 +10,7 @@
   const CYRILLIC = /[А-Яа-яЁё]/;
   /** The key of a glossary link stays Russian in every language, so it is no reason to translate a text. */
   const LINK_KEY = /\[\[[^\]|]*\|/g;
+  /** @param {string} text */
   const isRussian = (text) =>
     CYRILLIC.test(text) && (!text.includes("[[") || CYRILLIC.test(text.replace(LINK_KEY, "")));
   const PLACEHOLDER = /\{(\d+)\}/g;
@@ -23,18 +24,32 @@
    * own, the text takes the plain one.
    */
   const SENSE = /\|([a-z]+)$/;
+
+  /**
+   * @typedef {{other: string | Plural, count?: number, [form: string]: unknown}} Plural
+   * @typedef {{re: RegExp, runs: number[][], out: string | Plural, fixed: number}} Pattern
+   * @typedef {(text: string) => string | null} Find
+   * @typedef {(text: string, sense?: string) => string} Translate
+   */
+
   /** @type {(text: string) => [string, string]} */
   const senseOf = (text) => {
     const found = SENSE.exec(text);
     return found ? [text.slice(0, found.index), found[1]] : [text, ""];
   };
+  /** @param {string} text */
   const withoutSense = (text) => (typeof text === "string" ? senseOf(text)[0] : text);
 
-  /** Adjacent placeholders share one group: where one value ends and the next begins is found by splitting. */
+  /**
+   * Adjacent placeholders share one group: where one value ends and the next begins is found by splitting.
+   * @param {string} key @param {string | Plural} out @returns {Pattern}
+   */
   function compilePattern(key, out) {
     const pieces = key.split(PLACEHOLDER_RUN);
     const source = pieces.map((piece, i) => (i % 2 ? "(.*?)" : piece.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"))).join("");
-    const runs = pieces.filter((_, i) => i % 2).map((run) => run.match(/\d+/g).map(Number));
+    const runs = pieces
+      .filter((_, i) => i % 2)
+      .map((run) => /** @type {RegExpMatchArray} */ (run.match(/\d+/g)).map(Number));
     return { re: new RegExp(`^${source}$`, "s"), runs, out, fixed: key.replace(PLACEHOLDER, "").length };
   }
 
@@ -42,21 +57,27 @@
    * A count chooses among the forms of a translation whose value is {one, other, ...}, by the plural rules of the
    * language: {count} names the value that is counted, {0} when it is absent. A form may itself be such a choice, by
    * another count, for a text that counts two things.
+   * @param {unknown} value @returns {value is Plural}
    */
   const isPlural = (value) =>
-    value !== null && typeof value === "object" && (typeof value.other === "string" || isPlural(value.other));
+    value !== null &&
+    typeof value === "object" &&
+    (typeof (/** @type {Plural} */ (value).other) === "string" || isPlural(/** @type {Plural} */ (value).other));
 
   /** A count as it is written: "8.2" has a fraction digit, which the rules hear ("8.2 года", "1.0 years"). */
   const COUNT = /^[-−]?(\d+)(?:[.,](\d+))?$/;
 
+  /** @type {Map<string, Intl.PluralRules>} */
   const RULES = new Map();
+  /** @param {string} lang @param {number} fractionDigits @returns {Intl.PluralRules} */
   const rulesOf = (lang, fractionDigits) => {
     const key = `${lang} ${fractionDigits}`;
     if (!RULES.has(key)) RULES.set(key, new Intl.PluralRules(lang, { minimumFractionDigits: fractionDigits }));
-    return RULES.get(key);
+    return /** @type {Intl.PluralRules} */ (RULES.get(key));
   };
   const GROUPED = /^\d{1,3}(?:,\d{3})+$/;
 
+  /** @param {Plural} forms @param {Map<number, string | undefined>} values @param {string} lang @returns {string} */
   function formFor(forms, values, lang) {
     const text = String(values.get(forms.count ?? 0) ?? "").replace(/[\s\u00a0\u202f]/g, "");
     const written = COUNT.exec(GROUPED.test(text) ? text.replaceAll(",", "") : text);
@@ -69,9 +90,14 @@
     return typeof form === "string" ? form : formFor(form, values, lang);
   }
 
-  /** Sorts a dictionary into exact keys and patterns, the most specific pattern first. */
+  /**
+   * Sorts a dictionary into exact keys and patterns, the most specific pattern first.
+   * @param {Record<string, unknown>} dict
+   */
   function compile(dict) {
+    /** @type {Map<string, string>} */
     const exact = new Map();
+    /** @type {Pattern[]} */
     const pats = [];
     for (const [key, value] of Object.entries(dict)) {
       const hasPlaceholders = PLACEHOLDER_RUN.test(key);
@@ -81,80 +107,103 @@
     return { exact, pats: pats.sort((a, b) => b.fixed - a.fixed) };
   }
 
-  /** Looks up the trimmed text and puts its blanks back. Here and below, null means "no translation". */
+  /**
+   * Looks up the trimmed text and puts its blanks back. Here and below, null means "no translation".
+   * @param {string} text @param {Find} lookup
+   */
   function keepingBlanks(text, lookup) {
     const core = text.trim();
     const found = lookup(core);
     return found === null ? null : text.replace(core, () => found);
   }
 
-  /** The lookup over one dictionary, in the language whose plural rules its counted forms follow. */
+  /**
+   * The lookup over one dictionary, in the language whose plural rules its counted forms follow.
+   * @param {Record<string, unknown>} dict
+   */
   function make(dict, lang = "en") {
     const { exact, pats } = compile(dict);
+    /** @type {Set<string>} */
     const missing = new Set();
-    /** One lookup per sense: a text in a sense takes each known piece in that sense first. */
+    /** One lookup per sense: a text in a sense takes each known piece in that sense first. @type {Map<string, Find>} */
     const lookups = new Map();
+    /** @param {string} sense */
     const lookupIn = (sense) => {
       if (!lookups.has(sense)) lookups.set(sense, lookup(sense));
-      return lookups.get(sense);
+      return /** @type {Find} */ (lookups.get(sense));
     };
 
+    /** @param {string} sense @returns {Find} */
     function lookup(sense) {
+      /** @type {Map<string, string | null>} */
       const memo = new Map();
+      /** @param {string} key */
       const exactOf = (key) => (sense ? (exact.get(`${key}|${sense}`) ?? exact.get(key)) : exact.get(key));
 
+      /** @param {string} text @returns {string | null} */
       function find(text) {
         if (!isRussian(text)) return text;
         if (!memo.has(text)) {
           memo.set(text, null); // a pattern that is all placeholders must not ask for its own text for ever
           memo.set(text, text === text.trim() ? findCore(text) : keepingBlanks(text, find));
         }
-        return memo.get(text);
+        return /** @type {string | null} */ (memo.get(text));
       }
 
+      /** @param {string} core */
       const findCore = (core) =>
         exactOf(core) ?? byPattern(core) ?? raised(core) ?? afterPrefix(core) ?? glued(core) ?? covered(core);
 
-      /** Cuts a text into `count` pieces that all translate, the shortest first piece first. */
+      /**
+       * Cuts a text into `count` pieces that all translate, the shortest first piece first.
+       * @param {string} text @param {number} count @returns {string[] | null}
+       */
       function split(text, count) {
-        if (count === 1) return find(text) === null ? null : [find(text)];
+        if (count === 1) return find(text) === null ? null : [/** @type {string} */ (find(text))];
         for (let cut = 0; cut <= text.length; cut++) {
           const head = find(text.slice(0, cut));
           const rest = head === null ? null : split(text.slice(cut), count - 1);
-          if (rest) return [head, ...rest];
+          if (rest) return [/** @type {string} */ (head), ...rest];
         }
         return null;
       }
 
+      /** @param {string} core */
       function byPattern(core) {
         for (const { re, runs, out } of pats) {
           const groups = re.exec(core)?.slice(1);
           const pieces = groups?.map((group, i) => split(group, runs[i].length));
           if (!pieces?.every(Boolean)) continue;
-          const values = new Map(runs.flatMap((run, i) => run.map((number, k) => [number, pieces[i][k]])));
+          const values = new Map(
+            runs.flatMap((run, i) => run.map((number, k) => [number, /** @type {string[][]} */ (pieces)[i][k]])),
+          );
           const text = isPlural(out) ? formFor(out, values, lang) : out;
           return text.replace(PLACEHOLDER, (_, number) => values.get(Number(number)) ?? "");
         }
         return null;
       }
 
-      /** A key that stands at the start of a sentence or label, and so got a capital letter. */
+      /** A key that stands at the start of a sentence or label, and so got a capital letter. @param {string} core */
       function raised(core) {
         const value = exactOf(core[0].toLowerCase() + core.slice(1));
         return value === undefined ? null : value.charAt(0).toUpperCase() + value.slice(1);
       }
 
+      /** @param {string} left @param {string} separator @param {string} right */
       function joinFound(left, separator, right) {
         return find(right) === null || find(left) === null ? null : find(left) + separator + find(right);
       }
 
-      /** A verdict mark or another sign before a known text. */
+      /** A verdict mark or another sign before a known text. @param {string} core */
       function afterPrefix(core) {
         const prefix = PREFIX.exec(core)?.[0];
         return prefix ? joinFound(prefix.trim(), prefix.trim() ? " " : "", core.slice(prefix.length)) : null;
       }
 
-      /** Known texts joined by punctuation. A full stop belongs to the key before it, and a colon may. */
+      /**
+       * Known texts joined by punctuation. A full stop belongs to the key before it, and a colon may.
+       * @param {string} core
+       */
       function glued(core) {
         for (const separator of SEPARATORS) {
           const at = core.indexOf(separator);
@@ -167,12 +216,18 @@
         return null;
       }
 
-      /** The last resort: covers the text with known phrases and characters that need no translation. */
+      /**
+       * The last resort: covers the text with known phrases and characters that need no translation.
+       * @param {string} core
+       */
       function covered(core) {
+        /** @param {number} i */
         const isPlain = (i) => !CYRILLIC.test(core[i]);
+        /** @param {number} i */
         const mayStart = (i) => i === 0 || EDGE.test(core[i - 1]) || isPlain(i);
+        /** @param {number} j */
         const mayEnd = (j) => j === core.length || EDGE.test(core[j]) || isPlain(j - 1);
-        /** At each position, the translation of the rest of the text. */
+        /** At each position, the translation of the rest of the text. @type {(string | null)[]} */
         const rest = [...Array(core.length).fill(null), ""];
         for (let i = core.length - 1; i >= 0; i--) {
           if (!mayStart(i)) continue;
@@ -189,8 +244,12 @@
       return find;
     }
 
-    /** Texts as they stand in the document, with their translations: a table redrawn meets the same ones again. */
+    /**
+     * Texts as they stand in the document, with their translations: a table redrawn meets the same ones again.
+     * @type {Map<string, string | null>}
+     */
     const shown = new Map();
+    /** @param {string} text @param {string} sense */
     function translationOf(text, sense) {
       const asked = sense ? `${text}|${sense}` : text;
       let translated = shown.get(asked);
@@ -205,11 +264,13 @@
       return translated;
     }
 
+    /** @param {unknown} text */
     const needsNone = (text) => typeof text !== "string" || !CYRILLIC.test(text);
 
     /**
      * A text of the interface in the reader's language; one without a translation stays and is noted as missing.
      * The sense is the one that the text names after its bar, else the one given.
+     * @param {string} text
      */
     function tr(text, sense = "") {
       if (needsNone(text)) return text;
@@ -222,6 +283,7 @@
     /**
      * The same without the note, for a text as it is created, which may yet come to stand where nothing is
      * translated. What stays Russian is met again, and noted, once it reaches the document.
+     * @param {string} text
      */
     function known(text, sense = "") {
       if (needsNone(text)) return text;
@@ -235,10 +297,15 @@
    * Russian is the source, so its table holds only the texts that carry a count: each key's forms, {one, few, many,
    * other}, chosen as in any other language. A value in a text is Russian already and goes in as it stands; every
    * other text is its own translation.
+   * @param {Record<string, unknown>} table
    */
   function makeRussian(table) {
-    const pats = compile(table).pats.filter(({ out, runs }) => isPlural(out) && runs.every((run) => run.length === 1));
+    const pats = /** @type {(Pattern & {out: Plural})[]} */ (
+      compile(table).pats.filter(({ out, runs }) => isPlural(out) && runs.every((run) => run.length === 1))
+    );
+    /** @type {Map<string, string>} */
     const memo = new Map();
+    /** @param {string} core */
     function find(core) {
       for (const { re, runs, out } of pats) {
         const groups = re.exec(core)?.slice(1);
@@ -248,6 +315,7 @@
       }
       return null;
     }
+    /** @param {string} text */
     function tr(text) {
       if (typeof text !== "string" || !CYRILLIC.test(text)) return text;
       text = withoutSense(text);
@@ -256,7 +324,7 @@
         if (memo.size >= MOST_REMEMBERED) memo.clear();
         memo.set(text, keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) ?? text);
       }
-      return memo.get(text);
+      return /** @type {string} */ (memo.get(text));
     }
     return { tr, known: tr, missing: new Set() };
   }
@@ -279,28 +347,37 @@
   const ATTRIBUTES = ["title", "placeholder", "aria-label", "label"];
   const WITH_ATTRIBUTES = ATTRIBUTES.map((name) => `[${name}]`).join();
 
-  /** `matches(UNTRANSLATED)`, without the selector engine: this runs for every element that the page adds. */
+  /**
+   * `matches(UNTRANSLATED)`, without the selector engine: this runs for every element that the page adds.
+   * @param {Element} element
+   */
   const isUntranslated = (element) =>
     element.classList.contains("notr") || element.tagName === "SCRIPT" || element.tagName === "STYLE";
 
-  /** The sense that the nearest element with a "data-sense" attribute gives the texts inside it. */
+  /**
+   * The sense that the nearest element with a "data-sense" attribute gives the texts inside it.
+   * @param {Element | null} element
+   */
   const senseAt = (element) => element?.closest("[data-sense]")?.getAttribute("data-sense") ?? "";
 
+  /** @param {Node} node @param {Translate} tr */
   function translateNode(node, tr) {
+    const [textNode, element] = [/** @type {Text} */ (node), /** @type {Element} */ (node)];
     if (node.nodeType === Node.TEXT_NODE) {
-      const text = CYRILLIC.test(node.data) ? tr(node.data, senseAt(node.parentElement)) : node.data;
-      if (text !== node.data) node.data = text;
-    } else if (node.nodeType === Node.ELEMENT_NODE && !isUntranslated(node)) {
-      if (node.hasAttributes()) translateAttributes(node, tr);
+      const text = CYRILLIC.test(textNode.data) ? tr(textNode.data, senseAt(node.parentElement)) : textNode.data;
+      if (text !== textNode.data) textNode.data = text;
+    } else if (node.nodeType === Node.ELEMENT_NODE && !isUntranslated(element)) {
+      if (element.hasAttributes()) translateAttributes(element, tr);
       for (let child = node.firstChild; child; child = child.nextSibling) translateNode(child, tr);
     }
   }
 
+  /** @param {Element} element @param {Translate} tr */
   function translateAttributes(element, tr) {
     for (const name of ATTRIBUTES) {
       const value = element.getAttribute(name);
       const text = value && CYRILLIC.test(value) ? tr(value, senseAt(element)) : value;
-      if (text !== value) element.setAttribute(name, text);
+      if (text !== value) element.setAttribute(name, /** @type {string} */ (text));
     }
   }
 
@@ -308,10 +385,12 @@
    * The page translates what it builds as it builds it, so that a large table added in one piece usually holds no
    * Russian any more: one look at its whole text then spares the walk through every node, and only the few elements
    * with attributes to translate are visited.
+   * @param {Node} node @param {Translate} tr
    */
-  function translateTree(root, tr) {
-    if (root.parentElement?.closest(UNTRANSLATED)) return;
-    if (root.nodeType !== Node.ELEMENT_NODE || CYRILLIC.test(root.textContent)) return translateNode(root, tr);
+  function translateTree(node, tr) {
+    if (node.parentElement?.closest(UNTRANSLATED)) return;
+    if (node.nodeType !== Node.ELEMENT_NODE || CYRILLIC.test(node.textContent ?? "")) return translateNode(node, tr);
+    const root = /** @type {Element} */ (node);
     if (isUntranslated(root)) return;
     if (root.hasAttributes()) translateAttributes(root, tr);
     for (const element of root.querySelectorAll(WITH_ATTRIBUTES)) {
@@ -319,6 +398,7 @@
     }
   }
 
+  /** @param {Translate} tr */
   function keepPageTranslated(tr) {
     translateTree(document.body, tr);
     document.title = tr(document.title);
@@ -336,6 +416,7 @@
     });
   }
 
+  /** @template T @param {(storage: Storage) => T} use @returns {T | null} */
   function withStorage(use) {
     try {
       return use(localStorage);
@@ -344,8 +425,10 @@
     }
   }
 
+  /** @param {string} code */
   const remember = (code) => withStorage((storage) => storage.setItem(STORAGE_KEY, code));
-  const isLanguage = (code) => Object.hasOwn(LANGS, code);
+  /** @param {string | null} code @returns {code is string} */
+  const isLanguage = (code) => code !== null && Object.hasOwn(LANGS, code);
 
   /** The language of the link that opened the page, else the stored one, else the browser's. */
   function detect() {
@@ -362,6 +445,7 @@
     return [stored, ...preferred.map((tag) => tag.slice(0, 2).toLowerCase())].find(isLanguage) ?? "ru";
   }
 
+  /** @param {string} lang @param {string} buildQuery */
   async function loadDictionary(lang, buildQuery) {
     const reveal = () => document.documentElement.classList.remove("i18n-wait");
     document.documentElement.classList.add("i18n-wait");
@@ -385,7 +469,7 @@
   layer.lang = detect();
   document.documentElement.lang = layer.lang;
   layer.ready = loadDictionary(layer.lang, new URL(script.src).search);
-  layer.set = (code) => {
+  layer.set = (/** @type {string} */ code) => {
     remember(code);
     location.reload();
   };
