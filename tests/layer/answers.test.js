@@ -79,6 +79,7 @@ async function askEverything({ layer, cloud, standIn, clock }) {
   await ask("api/coins", { symbols: ["SOLUSDT"], funding: false });
 
   await ask("api/journal");
+  await ask("api/journal/recent", { count: 3 });
   await ask("api/replay", { index: 0 });
   await ask("api/replay", { index: (await layer.api("api/journal")).findIndex((entry) => entry.strategy === "grid") });
 
