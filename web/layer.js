@@ -52,6 +52,8 @@ class Layer {
   #waiting = new Map();
   /** @type {Host} */
   #host = /** @type {any} */ (null);
+  /** @type {WeakMap<object, ArrayBuffer[]>} */
+  #columns = new WeakMap();
 
   /** @param {WebAssembly.Module} compiled */
   constructor(compiled) {
@@ -95,12 +97,23 @@ class Layer {
    * @param {string} url
    * @param {unknown} body
    * @param {OnProgress} [onProgress]
+   * @param {{whole?: boolean}} [options] whole: every array written in the answer's text, as one that is passed on
+   *   as text wants it; otherwise the long numeric columns (the chart's candles) arrive as `Float64Array`s
    */
-  call(method, url, body, onProgress) {
+  call(method, url, body, onProgress, { whole = false } = {}) {
     return new Promise((resolve, reject) => {
       this.#push(method, url, JSON.stringify(body ?? {}));
-      this.#module._mv_call(this.#expect({ resolve, reject, onProgress }));
+      this.#module._mv_call(this.#expect({ resolve, reject, onProgress }), whole);
     });
+  }
+
+  /**
+   * The buffers of an answer's long columns, to be transferred with it rather than copied.
+   * @param {unknown} answer
+   * @returns {ArrayBuffer[]}
+   */
+  transferOf(answer) {
+    return this.#columns.get(/** @type {object} */ (answer)) ?? [];
   }
 
   /**
@@ -135,21 +148,26 @@ class Layer {
     }
   }
 
-  /** Copies out the texts that a table of addresses and sizes points to. */
+  /** The bytes that a table of addresses and sizes points to, as views of the module's memory. */
   #read(table, count) {
     const { HEAPU8, HEAPU32 } = this.#module;
     return Array.from({ length: count }, (_, index) => {
       const [address, size] = HEAPU32.subarray(table / 4 + index * 2);
-      return decoder.decode(HEAPU8.subarray(address, address + size));
+      return HEAPU8.subarray(address, address + size);
     });
   }
 
-  /** Called from inside the module, so nothing here may call back into it before a later turn. */
-  #receive(id, kind = "", ...texts) {
-    const [first, second, third] = texts;
+  /**
+   * Called from inside the module, so nothing here may call back into it before a later turn, and the views are
+   * copied before this returns.
+   * @param {number} id
+   * @param {Uint8Array} kindBytes
+   * @param {Uint8Array[]} views
+   */
+  #receive(id, kindBytes, ...views) {
+    if (decoder.decode(kindBytes) === "data") return this.#take(id)?.resolve(this.#answerOf(views));
+    const [kind, first, second, third] = [kindBytes, ...views].map((bytes) => decoder.decode(bytes));
     switch (kind) {
-      case "data":
-        return this.#take(id)?.resolve(JSON.parse(first));
       case "error":
         return this.#take(id)?.reject(new Error(first));
       case "progress":
@@ -167,6 +185,25 @@ class Layer {
       case "webFetch":
         return this.#answer(id, this.#host.webFetch(first, { ...JSON.parse(second), body: third || undefined }));
     }
+  }
+
+  /**
+   * An answer from its text and, when it has them apart, the places and doubles of its packed columns: each is put
+   * back in its place as a `Float64Array` of its own, which holds the very doubles that its text would have given.
+   * @param {Uint8Array[]} views
+   */
+  #answerOf([text, places, ...columns]) {
+    const top = { answer: JSON.parse(decoder.decode(text)) };
+    if (!places || !columns.length) return top.answer;
+    const buffers = [];
+    for (const [index, path] of JSON.parse(decoder.decode(places)).entries()) {
+      const numbers = new Float64Array(columns[index].slice().buffer);
+      const [owner, name] = path.reduce(([at, key], next) => [at[key], next], [top, "answer"]);
+      owner[name] = numbers;
+      buffers.push(numbers.buffer);
+    }
+    this.#columns.set(top.answer, buffers);
+    return top.answer;
   }
 
   #take(id) {

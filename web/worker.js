@@ -6,7 +6,8 @@ import { idbCommands } from "./idb-store.js";
 import { loadLayer } from "./layer.js";
 
 const desktop = new URL(self.location.href).searchParams.has("desktop");
-const post = (message) => self.postMessage(message);
+/** @type {(message: unknown, transfer?: Transferable[]) => void} */
+const post = (message, transfer = []) => self.postMessage(message, transfer);
 const bridge = makeRpc(post);
 
 /** @param {import("./bridge.js").Rpc} rpc */
@@ -49,19 +50,22 @@ async function storageUse() {
 /** A request is read as texts: a method or an address of any other type fits no route. */
 const textOf = (value) => (typeof value === "string" ? value : "");
 
-async function answer({ id, method, url, body }) {
+async function answer({ id, method, url, body, whole }) {
   // The page's own instance needs only the compiled module, not the store.
   if (method === "GET" && url === "device/code") return (await loaded).compiled;
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return storageUse();
   if (method === "GET" && url === "device/started") return true;
-  return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
+  const onProgress = (progress) => post({ id, progress });
+  return layer.call(textOf(method), textOf(url), body, onProgress, { whole: whole === true });
 }
 
 self.addEventListener("message", async ({ data: message }) => {
   if (bridge.reply(message)) return;
   try {
-    post({ id: message.id, data: await answer(message) });
+    const data = await answer(message);
+    // The long columns of the answer move to the window instead of being copied.
+    post({ id: message.id, data }, (await loaded).transferOf(data));
   } catch (error) {
     post({ id: message?.id, error: String(error?.message || error) });
   }

@@ -71,8 +71,12 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     });
 
   return {
-    /** The page's request function: GET without a body, POST with one. */
-    api: (url, body, { onProgress } = {}) => request({ method: body ? "POST" : "GET", url, body }, onProgress),
+    /**
+     * The page's request function: GET without a body, POST with one. The chart's columns arrive as the page has
+     * them, as `Float64Array`s, unless the answer is asked for `whole`, with every array in its JSON text.
+     */
+    api: (url, body, { onProgress, whole } = {}) =>
+      request({ method: body ? "POST" : "GET", url, body, ...(whole && { whole }) }, onProgress),
     /** The size of the module's memory in bytes. */
     memory: () => request({ inspect: "memory" }),
     /** The bytes that the module's heap holds, to 64 KiB. Each call grows the memory by a step. */

@@ -3,7 +3,11 @@
 
 import { isDesktop, serveWorker } from "../desktop.js";
 
-/** @typedef {{onProgress?: (progress: {done: number, total: number}) => void}} CallOptions */
+/**
+ * whole: an answer with every array in its JSON text, for a caller that passes it on as text. Otherwise the long
+ * numeric columns (a chart's candles) arrive as `Float64Array`s, which `JSON.stringify` writes as objects.
+ * @typedef {{onProgress?: (progress: {done: number, total: number}) => void, whole?: boolean}} CallOptions
+ */
 
 /**
  * How long a page without the desktop program waits for its worker before it settles for the course. The desktop
@@ -30,7 +34,7 @@ export function api(url, body, opts) {
   return new Promise((ok, fail) => {
     if (!worker) throw new Error("Рабочий режим здесь пока недоступен");
     const id = ++workerSeq;
-    worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body });
+    worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body, ...(opts?.whole && { whole: true }) });
     workerWaiting.set(id, { ok, fail, onProgress: opts?.onProgress });
   });
 }
