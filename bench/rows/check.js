@@ -6,7 +6,7 @@ const CHECK = { symbol: "SOLUSDT", tf: "1h", strategy: "sma_cross", maxBars: 20_
 
 export default async function* rows() {
   const layer = await startLayer({ now: NOW });
-  yield { name: "a check on 20,000 candles", ms: await measure(() => layer.api("api/test", CHECK)), targetU: 3 };
+  yield { name: "a check on 20,000 candles", ms: await measure(() => layer.api("api/test", CHECK)), targetU: 0.5 };
 
   const [entry] = layer.record("journal.json");
   const journal = Array.from({ length: 10_000 }, (_, slow) => ({ ...entry, params: { fast: 1, slow } }));
