@@ -68,7 +68,10 @@ class Layer {
       code instanceof WebAssembly.Module ? code : code ? WebAssembly.compile(code) : compileFetched(),
     ]);
     const layer = new Layer(compiled);
-    const receive = (id, table, count) => layer.#receive(id, ...layer.#read(table, count));
+    const receive = (id, table, count) => {
+      const [kind, ...views] = layer.#read(table, count);
+      return layer.#receive(id, kind, ...views);
+    };
     // The module's glue hands its imports over here and waits for the instance; a failure reaches only `refused`.
     /** @type {(reason: unknown) => void} */
     let refuse = () => {};

@@ -7,7 +7,7 @@ import { loadLayer } from "./layer.js";
 
 const desktop = new URL(self.location.href).searchParams.has("desktop");
 /** @type {(message: unknown, transfer?: Transferable[]) => void} */
-const post = (message, transfer = []) => self.postMessage(message, transfer);
+const post = (message, transfer = []) => self.postMessage(message, { transfer });
 const bridge = makeRpc(post);
 
 /** @param {import("./bridge.js").Rpc} rpc */
