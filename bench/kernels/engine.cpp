@@ -24,9 +24,11 @@ Run thousandSettings() {
   return [bars = benchCandles(kCandles)] {
     IndicatorCache cache(bars);
     double sum = 0;
-    for (int setting = 0; setting < 1000; ++setting) {
-      const Params params = {{"fast", 5.0 + setting % 40}, {"slow", 60.0 + 6 * (setting / 40)}};
-      sum += backtest(bars, planFor({"sma_cross", params}, cache)).total();
+    for (int fast = 5; fast < 45; ++fast) {
+      for (int slow = 60; slow < 210; slow += 6) {
+        const Params params = {{"fast", static_cast<double>(fast)}, {"slow", static_cast<double>(slow)}};
+        sum += backtest(bars, planFor({"sma_cross", params}, cache)).total();
+      }
     }
     return sum;
   };

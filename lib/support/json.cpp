@@ -89,7 +89,7 @@ class Writer {
     for (const Json& item : items) {
       if (&item != items.data()) out_ += ',';
       newLine(depth + 1);
-      if (apart_) path_.push_back({nullptr, static_cast<size_t>(&item - items.data())});
+      if (apart_) path_.emplace_back(nullptr, static_cast<size_t>(&item - items.data()));
       value(item, depth + 1);
       if (apart_) path_.pop_back();
     }
@@ -106,7 +106,7 @@ class Writer {
       newLine(depth + 1);
       text(entry->first);
       out_ += pretty_ ? ": " : ":";
-      if (apart_) path_.push_back({&entry->first, 0});
+      if (apart_) path_.emplace_back(&entry->first, 0);
       value(entry->second, depth + 1);
       if (apart_) path_.pop_back();
     }
