@@ -4,28 +4,63 @@
 #include <utility>
 
 #include "line-reader.h"
+#include "names.h"
 #include "support/text.h"
 
 namespace mv::shell {
 
 void McpSession::serve(const std::function<void(std::string)>& onLine) {
-  std::thread writer(&McpSession::writeQueued, this);
+  std::thread writer;
+  try {
+    writer = std::thread(&McpSession::writeQueued, this);
+  } catch (const std::system_error&) {
+    return refuseFirstRequest();
+  }
   LineReader reader(*stream_, MAX_LINE_BYTES);
   while (auto line = reader.next()) {
-    if (trim(*line).empty()) continue;
-    awaitTurn(line->size());
-    onLine(std::move(*line));
+    if (line->cut) {
+      awaitTurn(MAX_LINE_BYTES);
+      queue(cutLineReply(line->text, fill(REQUEST_TOO_LONG, DISPLAY_NAME)));
+      continue;
+    }
+    if (trim(line->text).empty()) continue;
+    awaitTurn(line->text.size());
+    onLine(std::move(line->text));
   }
   close();
   writer.join();
 }
 
+/// Without a writer the session cannot be served, but its client still learns why.
+void McpSession::refuseFirstRequest() {
+  LineReader reader(*stream_, MAX_LINE_BYTES);
+  const auto line = reader.next();
+  const std::string message = fill(NO_ROOM, DISPLAY_NAME);
+  if (line && line->cut) return refuse(cutLineReply(line->text, message));
+  if (const auto reply = line ? errorReplyTo(line->text, message) : std::nullopt) return refuse(*reply);
+  close();
+}
+
+void McpSession::refuse(std::string_view reply) {
+  stream_->write(std::string(reply) + '\n');
+  close();
+}
+
 bool McpSession::send(std::string_view line) {
   const std::lock_guard lock(mutex_);
+  if (unanswered_ > 0) --unanswered_;
+  return queueLocked(line);
+}
+
+bool McpSession::queue(std::string_view line) {
+  const std::lock_guard lock(mutex_);
+  return queueLocked(line);
+}
+
+bool McpSession::queueLocked(std::string_view line) {
   if (unsent_.size() > MAX_UNSENT_BYTES) closeLocked();
   if (!writable_) return false;
   unsent_.append(line).push_back('\n');
-  if (unanswered_ > 0) --unanswered_;
   changed_.notify_all();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/pipe.h"
+#include "rpc-error.h"
 
 namespace mv::shell {
 
@@ -16,7 +17,7 @@ namespace mv::shell {
 /// stalls, floods or never ends a line from costing the program more than a bounded share.
 class McpSession {
  public:
-  static constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
+  static constexpr std::size_t MAX_LINE_BYTES = MAX_REQUEST_BYTES;
   static constexpr std::size_t MAX_UNSENT_BYTES = std::size_t{16} << 20;
   /// Lines that may go unanswered in one `PACING_WINDOW`. Each answer buys another, so a client that waits for its
   /// answers is never slowed.
@@ -25,7 +26,8 @@ class McpSession {
 
   explicit McpSession(std::unique_ptr<platform::Stream> stream) : stream_(std::move(stream)) {}
 
-  /// Hands each line that is not blank to `onLine`, and returns when the connection has ended.
+  /// Hands each line that is not blank to `onLine`, and returns when the connection has ended. A line too long to
+  /// take is answered here with an error, and the session goes on.
   void serve(const std::function<void(std::string line)>& onLine);
 
   /// Queues a line without waiting. False when nothing can reach the client any more.
@@ -33,7 +35,13 @@ class McpSession {
 
   void close();
 
+  /// Answers a client that cannot be served with `reply`, and closes.
+  void refuse(std::string_view reply);
+
  private:
+  void refuseFirstRequest();
+  bool queue(std::string_view line);
+  bool queueLocked(std::string_view line);
   void awaitTurn(std::size_t lineBytes);
   void writeQueued();
   void closeLocked();

@@ -1,7 +1,11 @@
 #include "mcp.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <system_error>
 
+#include "names.h"
+#include "rpc-error.h"
 #include "support/error.h"
 #include "support/json.h"
 #include "ticker.h"
@@ -29,7 +33,7 @@ auto persist(const std::stop_token& stop, std::string_view complaint, Step step)
 Mcp::~Mcp() {
   server_ = {};
   std::unique_lock lock(mutex_);
-  for (const auto& [number, session] : sessions_) session->close();
+  for (const auto& [number, entry] : sessions_) entry.session->close();
   threadEnded_.wait(lock, [&] { return sessionThreads_ == 0; });
 }
 
@@ -40,7 +44,8 @@ void Mcp::start() {
 void Mcp::send(std::uint64_t session, std::string_view line) {
   const std::lock_guard lock(mutex_);
   const auto found = sessions_.find(session);
-  if (found == sessions_.end() || !found->second->send(line)) fail("Сеанс ассистента закрыт");
+  if (found == sessions_.end() || !found->second.session->send(line)) fail("Сеанс ассистента закрыт");
+  found->second.active = clock_();
 }
 
 std::size_t Mcp::sessionCount() const {
@@ -63,21 +68,35 @@ void Mcp::serve(const std::stop_token& stop) {
 
 void Mcp::openSession(std::unique_ptr<platform::Stream> stream) {
   const std::lock_guard lock(mutex_);
-  if (sessions_.size() >= MAX_SESSIONS) return;
+  if (sessions_.size() >= MAX_SESSIONS) closeQuietestLocked();
   const auto session = std::make_shared<McpSession>(std::move(stream));
-  const std::uint64_t number = ++counter_;
-  // The thread cannot look for its entry before the lock is released.
-  std::thread(&Mcp::runSession, this, number, session).detach();
-  sessions_.emplace(number, session);
+  // Nothing can wait here for the request, so the answer cannot name its id.
+  const auto refuse = [&] { session->refuse(rpcErrorReply(Json(), fill(NO_ROOM, DISPLAY_NAME))); };
+  if (sessionThreads_ >= MAX_SESSION_THREADS) return refuse();
+  try {
+    // The thread cannot look for its entry before the lock is released.
+    std::thread(&Mcp::runSession, this, counter_ + 1, session).detach();
+  } catch (const std::system_error&) {
+    return refuse();
+  }
+  sessions_.emplace(++counter_, Entry{session, clock_()});
   ++sessionThreads_;
 }
 
+/// The page hears of the end from the session's own thread, as for any other.
+void Mcp::closeQuietestLocked() {
+  const auto quietest = std::ranges::min_element(sessions_, {}, [](const auto& item) { return item.second.active; });
+  quietest->second.session->close();
+  sessions_.erase(quietest);
+}
+
 void Mcp::runSession(std::uint64_t number, const std::shared_ptr<McpSession>& session) {
-  try {
-    session->serve([&](std::string line) { emit_("mcp-in", {{"session", number}, {"line", std::move(line)}}); });
-  } catch (const std::system_error&) {
-    // The system had no thread left for its writer: the session ends before it began.
-  }
+  session->serve([&](std::string line) {
+    std::unique_lock lock(mutex_);
+    if (const auto found = sessions_.find(number); found != sessions_.end()) found->second.active = clock_();
+    lock.unlock();
+    emit_("mcp-in", {{"session", number}, {"line", std::move(line)}});
+  });
   std::unique_lock lock(mutex_);
   sessions_.erase(number);
   lock.unlock();

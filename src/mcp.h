@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -17,14 +18,21 @@ namespace mv::shell {
 
 /// The assistants' pipe server. Each connection is a session with a number that is never given again; its lines reach
 /// the page as "mcp-in" and its end as "mcp-close".
+///
+/// At most `MAX_SESSIONS` are open. A further client is not turned away: the session that has been quiet longest, with
+/// no line either way, is closed to make room, so that clients that were left open cannot lock the next one out.
 class Mcp {
  public:
   static constexpr std::size_t MAX_SESSIONS = 64;
+  /// Sessions that were closed to make room may still be ending; beyond this many threads a client is refused.
+  static constexpr std::size_t MAX_SESSION_THREADS = 2 * MAX_SESSIONS;
 
   /// Called on the sessions' threads.
   using Emit = std::function<void(std::string_view event, const Json& payload)>;
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  Mcp(std::string pipeName, Emit emit) : pipeName_(std::move(pipeName)), emit_(std::move(emit)) {}
+  Mcp(std::string pipeName, Emit emit, Clock clock = std::chrono::steady_clock::now)
+      : pipeName_(std::move(pipeName)), emit_(std::move(emit)), clock_(std::move(clock)) {}
   Mcp(const Mcp&) = delete;
   Mcp& operator=(const Mcp&) = delete;
   ~Mcp();
@@ -40,13 +48,21 @@ class Mcp {
  private:
   void serve(const std::stop_token& stop);
   void openSession(std::unique_ptr<platform::Stream> stream);
+  void closeQuietestLocked();
   void runSession(std::uint64_t number, const std::shared_ptr<McpSession>& session);
+
+  struct Entry {
+    std::shared_ptr<McpSession> session;
+    /// When a line last went either way, or the session opened.
+    std::chrono::steady_clock::time_point active;
+  };
 
   std::string pipeName_;
   Emit emit_;
+  Clock clock_;
   mutable std::mutex mutex_;
   std::condition_variable threadEnded_;
-  std::map<std::uint64_t, std::shared_ptr<McpSession>> sessions_;
+  std::map<std::uint64_t, Entry> sessions_;
   std::uint64_t counter_ = 0;
   std::size_t sessionThreads_ = 0;
   std::jthread server_;

@@ -7,14 +7,15 @@
 #include "line-reader.h"
 #include "names.h"
 #include "platform/system.h"
+#include "rpc-error.h"
 #include "support/json.h"
 #include "support/text.h"
 
 namespace mv::shell {
 namespace {
 
-constexpr int SERVER_ERROR = -32000;
-constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} << 20;
+/// The program's answers, such as a long journal, may be much longer than a request.
+constexpr std::size_t MAX_ANSWER_BYTES = std::size_t{64} << 20;
 
 /// What the program needs of the client's environment to reach the user's display, session bus, folders, language and
 /// network. The rest is the client's own business, and some of it could reach inside the program.
@@ -33,19 +34,15 @@ bool passesToProgram(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> relayErrorReply(std::string_view requestLine, std::string_view message) {
-  const auto request = parseJson(requestLine);
-  if (!request || isAbsent(member(*request, "id"))) return std::nullopt;
-  return stringify({
-      {"error", {{"code", SERVER_ERROR}, {"message", message}}},
-      {"id", member(*request, "id")},
-      {"jsonrpc", "2.0"},
-  });
-}
-
 void Relay::run() {
-  LineReader input(client_, MAX_LINE_BYTES);
-  while (const auto line = input.next()) forward(*line);
+  LineReader input(client_, MAX_REQUEST_BYTES);
+  while (const auto line = input.next()) {
+    if (line->cut) {
+      writeToClient(cutLineReply(line->text, fill(REQUEST_TOO_LONG, DISPLAY_NAME)));
+    } else {
+      forward(line->text);
+    }
+  }
 }
 
 void Relay::forward(const std::string& line) {
@@ -88,15 +85,18 @@ void Relay::disconnect() {
 }
 
 void Relay::pump() {
-  LineReader answers(*program_, MAX_LINE_BYTES);
+  LineReader answers(*program_, MAX_ANSWER_BYTES);
   while (const auto line = answers.next()) {
-    if (!writeToClient(*line)) break;
+    const auto lost = [&] {
+      return cutLineReply(line->text, fill("{0}: ответ длиннее 64 МиБ не передан", DISPLAY_NAME));
+    };
+    if (!writeToClient(line->cut ? lost() : line->text)) break;
   }
   pumping_ = false;
 }
 
 void Relay::refuse(std::string_view line, std::string_view pattern) {
-  if (const auto reply = relayErrorReply(line, fill(pattern, DISPLAY_NAME))) writeToClient(*reply);
+  if (const auto reply = errorReplyTo(line, fill(pattern, DISPLAY_NAME))) writeToClient(*reply);
 }
 
 bool Relay::writeToClient(const std::string& line) {

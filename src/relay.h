@@ -14,9 +14,6 @@
 
 namespace mv::shell {
 
-/// The JSON-RPC error that answers `requestLine`; nothing for a line that is not a request with an "id".
-std::optional<std::string> relayErrorReply(std::string_view requestLine, std::string_view message);
-
 /// How the relay reaches the desktop program.
 struct ProgramLink {
   /// Null when the program does not answer.

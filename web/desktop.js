@@ -1,6 +1,8 @@
 // The page's only door to the native shell. Outside the desktop program `isDesktop` is false and nothing else here
 // may be called with its default arguments.
 
+import { clockTime } from "./ui/format.js";
+
 /**
  * The script object that the shell installs before any page script runs (`src/page-bridge.js`).
  * @typedef {object} Shell
@@ -118,7 +120,7 @@ async function translateShell(tr, call) {
  */
 export function paperSummary({ entries, failed }, now, tr) {
   const count = entries.filter((entry) => entry.kind === "session" && !entry.error).length;
-  const time = now.toLocaleTimeString([], { hour: "2-digit", minute: "2-digit" });
+  const time = clockTime(now, { seconds: false });
   const parts = [tr("Мирел Васк"), `${tr("сессий пересчитано")}: ${count}, ${time}`];
   if (failed) parts.push(`${tr("ошибок")}: ${failed}`);
   return parts.join(" · ");

@@ -153,6 +153,8 @@
       let translated = shown.get(text);
       if (translated === undefined) {
         translated = isRussian(text) ? keepingBlanks(text, (core) => find(core.replace(/\s+/g, " "))) : text;
+        // A number keeps its unit on its line, as in the texts the page builds (format.js).
+        translated &&= translated.replace(/(\d) (?=%)/g, "$1\u00a0");
         if (shown.size >= MOST_REMEMBERED) shown.clear();
         shown.set(text, translated);
       }

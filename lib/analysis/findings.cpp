@@ -1,5 +1,6 @@
 // The strengths and weaknesses of a full analysis. Each is a condition and its sentence, in the order they are shown.
 #include "analysis/diagnostics.h"
+#include "analysis/stats.h"
 #include "analysis/wording.h"
 #include "support/dates.h"
 #include "support/text.h"
@@ -109,10 +110,16 @@ void addRisks(Findings& say, const FullAnalysis& d) {
       "Шорт: убыток теоретически не ограничен, а плата за удержание и риск «выдавливания» (резкого скачка против позиции) в тесте учтены только приблизительно.");
 }
 
+/// Nothing was ever bought: the figures describe money that stayed out of the market.
+bool idle(const FullAnalysis& d) { return !d.rebalances && d.trades.count == 0; }
+
 }  // namespace
 
 std::vector<std::string> strengthsOf(const FullAnalysis& d) {
   Findings say;
+  if (idle(d))
+    return {
+        "Сильных сторон нет: без единой сделки малая просадка и обгон падающего эталона — заслуга не идеи, а денег, не вложенных в рынок."};
   say.when(d.total > d.benchTotal, "За весь период идея обогнала эталон «{0}» ({1} против {2}).",
            benchmarkDef(d.benchmark).label, P(d.total), P(d.benchTotal));
   say.when(d.starts.count >= 4 && d.starts.share >= 0.8, d.starts.summary);
@@ -142,12 +149,16 @@ std::vector<std::string> strengthsOf(const FullAnalysis& d) {
 
 std::vector<std::string> weaknessesOf(const FullAnalysis& d) {
   Findings say;
-  say.when(d.total <= d.benchTotal, "Идея не обогнала эталон «{0}» ({1} против {2}).", benchmarkDef(d.benchmark).label,
-           P(d.total), P(d.benchTotal));
-  addFragility(say, d);
-  addTradeWeaknesses(say, d);
-  addSensitivity(say, d);
-  addRisks(say, d);
+  if (idle(d)) {
+    say.texts.emplace_back(NO_TRADES_NOTE);
+  } else {
+    say.when(d.total <= d.benchTotal, "Идея не обогнала эталон «{0}» ({1} против {2}).",
+             benchmarkDef(d.benchmark).label, P(d.total), P(d.benchTotal));
+    addFragility(say, d);
+    addTradeWeaknesses(say, d);
+    addSensitivity(say, d);
+    addRisks(say, d);
+  }
   say.texts.insert(
       say.texts.end(),
       {"Тест идёт на выжившей вселенной (исчезнувшие монеты в данных отсутствуют), поэтому результат завышен.",

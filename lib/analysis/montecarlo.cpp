@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "support/sample.h"
@@ -74,17 +75,34 @@ std::optional<std::vector<Placement>> randomPlacement(std::span<const std::size_
 }
 
 TotalsHistogram histogram(std::span<const double> values, double mark, int bins) {
-  TotalsHistogram found{mark, mark, std::vector<int>(static_cast<std::size_t>(bins))};
-  for (const double value : values) {
+  const auto count = static_cast<std::size_t>(bins);
+  TotalsHistogram found{mark, mark, std::vector<int>(count), 0, std::vector<double>(count + 1)};
+  // The bins are equal on the logarithm of the final capital, 1 + total: a run that ends with ten times the money
+  // stands as far from one that gets its money back as that one from a run left with a tenth. A heavy tail of big
+  // winners then spreads over the bins instead of pressing every other run into the first. A ruined run has no
+  // logarithm and joins the lowest bin.
+  double logLo = std::numeric_limits<double>::infinity();
+  double logHi = -logLo;
+  const auto take = [&](double value) {
     found.lo = std::min(found.lo, value);
     found.hi = std::max(found.hi, value);
-  }
-  const double width = found.hi > found.lo ? (found.hi - found.lo) / bins : 1;
+    if (value <= -1) return;
+    logLo = std::min(logLo, std::log1p(value));
+    logHi = std::max(logHi, std::log1p(value));
+  };
+  take(mark);
+  for (const double value : values) take(value);
+  const double width = logHi > logLo ? (logHi - logLo) / bins : 0;
   const auto binOf = [&](double value) {
-    return static_cast<std::size_t>(clampToInt((value - found.lo) / width, 0, bins - 1));
+    if (value <= -1 || width == 0) return std::size_t{0};
+    return static_cast<std::size_t>(clampToInt((std::log1p(value) - logLo) / width, 0, bins - 1));
   };
   for (const double value : values) ++found.counts[binOf(value)];
   found.markBin = binOf(mark);
+  for (std::size_t edge = 1; edge < count; ++edge)
+    found.edges[edge] = width > 0 ? std::expm1(logLo + static_cast<double>(edge) * width) : found.hi;
+  found.edges.front() = found.lo;
+  found.edges.back() = found.hi;
   return found;
 }
 

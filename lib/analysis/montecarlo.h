@@ -22,11 +22,13 @@ struct Placement {
 std::optional<std::vector<Placement>> randomPlacement(std::span<const std::size_t> durations, std::size_t first,
                                                       std::size_t n, Mulberry32& rnd);
 
+/// Counts of totals in bins of equal width on the logarithm of the final capital, 1 + total.
 struct TotalsHistogram {
   double lo;
   double hi;
   std::vector<int> counts;
   std::size_t markBin;
+  std::vector<double> edges;  ///< the totals between the bins, from `lo` to `hi`: one more than the bins
 };
 
 TotalsHistogram histogram(std::span<const double> values, double mark, int bins = 20);

@@ -15,6 +15,12 @@ std::string pct(double x) { return num(x * 100, 1) + " %"; }
 
 ProsAndCons judge(const CheckFigures& check, std::optional<double> zeroCostTotal) {
   ProsAndCons found;
+  if (check.noTrades) {
+    // Every comparison would credit the idea with the calm of money that was never in the market.
+    found.cons.emplace_back("Ни одной сделки за этот период: оценивать нечего");
+    if (check.historyTooShort) found.cons.emplace_back("История слишком коротка для этих параметров");
+    return found;
+  }
   const auto either = [&](bool good, std::string_view pro, std::string_view con, const auto&... values) {
     (good ? found.pros : found.cons).push_back(fill(good ? pro : con, values...));
   };

@@ -19,6 +19,8 @@ struct CheckFigures {
   double trades = 0;
   double exposure = 0;
   bool liquidated = false;
+  bool noTrades = false;         ///< nothing was ever bought
+  bool historyTooShort = false;  ///< the indicators never warmed up on these candles
 };
 
 struct ProsAndCons {

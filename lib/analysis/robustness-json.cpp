@@ -211,14 +211,16 @@ Json blockOf(const WalkForward& found) {
 
 Json randomJson(const RandomEntries& random, std::size_t runs) {
   const TotalsHistogram& bins = random.histogram;
-  return {{"runs", runs},
-          {"actual", random.actual},
-          {"pValue", random.pValue},
-          {"histogram", {{"lo", bins.lo}, {"hi", bins.hi}, {"counts", bins.counts}, {"markBin", bins.markBin}}},
-          {"text",
-           random.pValue < 0.01
-               ? "Случайные входы с теми же сделками почти никогда не давали такого итога: меньше чем в 1 % случаев."
-               : fill("Случайные входы с теми же сделками дали не меньше в {0} случаев.", percentText(random.pValue))}};
+  return {
+      {"runs", runs},
+      {"actual", random.actual},
+      {"pValue", random.pValue},
+      {"histogram",
+       {{"lo", bins.lo}, {"hi", bins.hi}, {"counts", bins.counts}, {"markBin", bins.markBin}, {"edges", bins.edges}}},
+      {"text",
+       random.pValue < 0.01
+           ? "Случайные входы с теми же сделками почти никогда не давали такого итога: меньше чем в 1 % случаев."
+           : fill("Случайные входы с теми же сделками дали не меньше в {0} случаев.", percentText(random.pValue))}};
 }
 
 Json permutationJson(const Permutation& orders, std::size_t runs) {

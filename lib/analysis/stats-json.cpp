@@ -18,25 +18,27 @@ Json toJson(const BenchmarkRow& row) {
 Json toJson(const TestStats& stats) {
   Json rows = Json::array();
   for (const BenchmarkRow& row : stats.benchmarks) rows.push_back(toJson(row));
-  return {{"bars", stats.bars},
-          {"years", stats.years},
-          {"strategy", withMembers(performanceJson(stats.strategy),
-                                   {{"trades", stats.strategy.trades}, {"exposure", stats.strategy.exposure}})},
-          {"hold", performanceJson(stats.hold)},
-          {"tExcess", stats.tExcess},
-          {"benchmark", stats.chosenRow().key},
-          {"benchmarkLabel", stats.chosenRow().label},
-          {"benchmarks", std::move(rows)},
-          {"plank", stats.plank},
-          {"attempts", stats.attempts},
-          {"significant", stats.significant},
-          {"yearsToSignificance", orNull(stats.yearsToSignificance)},
-          {"beta", stats.beta},
-          {"verdict", stats.verdict},
-          {"side", sideName(stats.side)},
-          {"leverage", stats.leverage},
-          {"liquidations", stats.liquidations},
-          {"notes", stats.notes}};
+  Json answer = {{"bars", stats.bars},
+                 {"years", stats.years},
+                 {"strategy", withMembers(performanceJson(stats.strategy),
+                                          {{"trades", stats.strategy.trades}, {"exposure", stats.strategy.exposure}})},
+                 {"hold", performanceJson(stats.hold)},
+                 {"tExcess", stats.tExcess},
+                 {"benchmark", stats.chosenRow().key},
+                 {"benchmarkLabel", stats.chosenRow().label},
+                 {"benchmarks", std::move(rows)},
+                 {"plank", stats.plank},
+                 {"attempts", stats.attempts},
+                 {"significant", stats.significant},
+                 {"yearsToSignificance", orNull(stats.yearsToSignificance)},
+                 {"beta", stats.beta},
+                 {"verdict", stats.verdict},
+                 {"side", sideName(stats.side)},
+                 {"leverage", stats.leverage},
+                 {"liquidations", stats.liquidations},
+                 {"notes", stats.notes}};
+  if (stats.noTrades) answer["noTrades"] = true;
+  return answer;
 }
 
 }  // namespace mv

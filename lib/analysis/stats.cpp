@@ -56,6 +56,9 @@ bool sameBits(std::span<const double> a, std::span<const double> b) {
 }
 
 std::string verdictOf(const TestStats& stats) {
+  if (stats.noTrades) {
+    return "За этот период идея не совершила ни одной сделки, поэтому оценить её нельзя: её итог — это деньги, пролежавшие без дела, а не заслуга идеи.";
+  }
   const BenchmarkRow& reference = stats.chosenRow();
   if (!(stats.strategy.total > reference.total)) {
     return fill("Идея не обогнала эталон «{0}» за этот период.", reference.label);
@@ -99,6 +102,9 @@ std::vector<std::string> notesOf(const TestStats& stats) {
 }
 
 }  // namespace
+
+const char* const NO_TRADES_NOTE =
+    "Ни одной сделки за этот период: условия входа ни разу не выполнились. Доходность, просадка и сравнение с эталоном здесь описывают деньги, не вложенные в рынок, а не идею.";
 
 double plank(double attempts) { return std::max(kSingleTestBar, std::sqrt(2 * std::log(std::max(1.0, attempts)))); }
 
@@ -172,9 +178,11 @@ TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStat
                   .liquidations = result.liquidations};
   stats.benchmarks[static_cast<size_t>(stats.benchmark)].chosen = true;
   stats.tExcess = stats.chosenRow().tExcess;
-  stats.significant = stats.tExcess > stats.plank;
+  stats.noTrades = result.trades == 0 && result.exposure == 0;
+  stats.significant = !stats.noTrades && stats.tExcess > stats.plank;
   // t grows with the square root of time.
-  if (stats.tExcess > 0) stats.yearsToSignificance = years * std::pow(stats.plank / stats.tExcess, 2);
+  if (stats.tExcess > 0 && !stats.noTrades)
+    stats.yearsToSignificance = years * std::pow(stats.plank / stats.tExcess, 2);
   stats.verdict = verdictOf(stats);
   stats.notes = notesOf(stats);
   return stats;

@@ -58,6 +58,7 @@ struct TestStats {
   double plank = 0;
   size_t attempts = 0;
   bool significant = false;
+  bool noTrades = false;  ///< nothing was ever bought: the figures describe idle money, not the idea
   std::optional<double> yearsToSignificance;  ///< absent when the measured edge is not positive
   double beta = 0;                            ///< to the coin, whatever benchmark is chosen
   std::string verdict;
@@ -110,5 +111,8 @@ TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStat
 
 Json toJson(const BenchmarkRow& row);
 Json toJson(const TestStats& stats);
+
+/// The note that leads the notes of a result without a single trade.
+extern const char* const NO_TRADES_NOTE;
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/wording.h"
+#include "market/exchanges.h"
 #include "support/dates.h"
 #include "support/text.h"
 
@@ -51,8 +52,8 @@ std::string comparison(const std::optional<CommonPeriod>& common, const Venue& m
       close
           ? "На одном и том же периоде ({0} — {1}) идея дала {2} на {3} и {4} на {5}: результаты близки — биржа почти не влияет."
           : "На одном и том же периоде ({0} — {1}) идея дала {2} на {3} и {4} на {5}. Даже на одном периоде результаты заметно расходятся: идея чувствительна к мелким различиям цен между биржами (свечи, гэпы, время закрытия), и это само по себе признак хрупкости.",
-      isoDate(common->from), isoDate(common->to), percentText(common->main.total), main.exchange,
-      percentText(common->other.total), other.exchange);
+      isoDate(common->from), isoDate(common->to), percentText(common->main.total), exchangeName(main.exchange),
+      percentText(common->other.total), exchangeName(other.exchange));
 }
 
 std::string explanation(const OtherVenue& found, const Venue& main, std::optional<double> mainLiquidationAt,
@@ -64,17 +65,18 @@ std::string explanation(const OtherVenue& found, const Venue& main, std::optiona
         found.from < mainFrom
             ? "Полная история на {0} длиннее (с {1}, на {2} — с {3}) и включает периоды, которых нет в короткой; поэтому цифры полной истории ниже сравнивать между собой нельзя."
             : "Полная история на {0} короче (с {1}), чем на {2} (с {3}); цифры полной истории между собой не сравнимы.",
-        other.exchange, isoDate(found.from), main.exchange, isoDate(mainFrom)));
+        exchangeName(other.exchange), isoDate(found.from), exchangeName(main.exchange), isoDate(mainFrom)));
   }
   if (found.liquidationAt) {
     sentences.push_back(fill(
         found.common && *found.liquidationAt < found.common->from
             ? "В полной истории {0} позиция ликвидирована {1} — раньше общего периода: залог потерян, дальше торговля не считается."
             : "В полной истории {0} позиция ликвидирована {1}: залог потерян, дальше торговля не считается.",
-        other.exchange, isoDate(*found.liquidationAt)));
+        exchangeName(other.exchange), isoDate(*found.liquidationAt)));
   }
   if (mainLiquidationAt) {
-    sentences.push_back(fill("На {0} позиция ликвидирована {1}.", main.exchange, isoDate(*mainLiquidationAt)));
+    sentences.push_back(
+        fill("На {0} позиция ликвидирована {1}.", exchangeName(main.exchange), isoDate(*mainLiquidationAt)));
   }
   return join(sentences, " ");
 }

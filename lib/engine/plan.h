@@ -23,6 +23,7 @@ struct Plan {
   HoldMode mode = HoldMode::UntilExit;
   std::size_t maxBars = 0;  ///< close after this many closed candles in the position; 0 is off
   std::size_t warmup = 0;   ///< the first candle on which every indicator is known
+  bool neverWarm = false;   ///< some indicator is still unknown on the last candle: the history is too short for it
   double stopAtr = 0;
   double takeAtr = 0;
   double trailAtr = 0;
@@ -41,6 +42,9 @@ struct Plan {
 
   /// The first candle at whose open a signal of warmed-up indicators can be executed.
   std::size_t firstTradable() const { return warmup + 1; }
+
+  /// Whether the indicators warm up too late for any candle to be traded on.
+  bool historyTooShort() const { return neverWarm || firstTradable() >= size(); }
 };
 
 /// Enters where the desired position is 1 and exits where it is 0.

@@ -185,6 +185,16 @@ class Evaluator {
     return latest;
   }
 
+  /// Whether some indicator has no known value on any candle: its warm-up is at least as long as the history.
+  bool neverWarm() const {
+    const auto unknown = [](const Series& output) {
+      return std::none_of(output.begin(), output.end(), [](double x) { return std::isfinite(x); });
+    };
+    return !bars_.empty() && std::any_of(outputs_.begin(), outputs_.end(), [&](const auto& outputs) {
+      return std::all_of(outputs->begin(), outputs->end(), unknown);
+    });
+  }
+
   SharedSeries atr() const {
     if (spec_.stopAtr == 0 && spec_.takeAtr == 0 && spec_.trailAtr == 0 && spec_.stopOffsetAtr == 0) return nullptr;
     const auto outputs = cache_.outputs(indicatorById("atr"), {{"period", spec_.atrPeriod}});
@@ -253,6 +263,7 @@ Plan computeSignals(IndicatorCache& cache, const StrategySpec& spec) {
             .exitOk = rules.holds(clean->exit),
             .maxBars = static_cast<std::size_t>(clean->maxBars),
             .warmup = rules.warmup(),
+            .neverWarm = rules.neverWarm(),
             .stopAtr = clean->stopAtr,
             .takeAtr = clean->takeAtr,
             .trailAtr = clean->trailAtr,

@@ -46,6 +46,15 @@ Candles finishedBars(CandleCache cache, const CandleSize& size, double now) {
   return closedOnly(std::move(cache.bars), size.tf, now);
 }
 
+/// How many candles `finishedBars` would answer.
+int finishedCount(const CandleCache& cache, const CandleSize& size, double now) {
+  const Candles& bars = cache.bars;
+  auto end =
+      std::partition_point(bars.begin(), bars.end(), [&](const Candle& bar) { return bar.t + size.seconds <= now; });
+  if (end != bars.begin() && end == bars.end() && !endsFinished(cache, size)) --end;
+  return static_cast<int>(end - bars.begin());
+}
+
 enum class Need {
   nothing,
   lastCandle,  ///< the cache is fresh, but its last candle has closed since it was stored half-finished
@@ -54,14 +63,14 @@ enum class Need {
 };
 
 /// Whether the cache lacks older candles that the request wants.
-bool lacksHistory(const CandleCache& cache, const LoadOptions& options) {
+bool lacksHistory(const CandleCache& cache, const CandleSize& size, const LoadOptions& options, double now) {
   if (cache.startReached) return false;
-  if (std::ssize(cache.bars) < options.maxBars) return true;
+  if (finishedCount(cache, size, now) < options.maxBars) return true;
   return options.from && cache.bars.front().t > *options.from;
 }
 
 Need needOf(const CandleCache& cache, const CandleSize& size, const LoadOptions& options, double now) {
-  const bool deeper = lacksHistory(cache, options);
+  const bool deeper = lacksHistory(cache, size, options, now);
   if (cache.bars.empty() || deeper) return Need::everything;
   const double age = now - cache.bars.back().t;
   if (options.refresh || age >= 2 * size.seconds) return Need::tail;
@@ -73,30 +82,31 @@ int tailSize(const CandleCache& cache, const CandleSize& size, double now) {
   return clampToInt(missed + kTailOverlap, kMinTail, mostBars(size.tf));
 }
 
-/// A cache that a request has deepened beyond the usual maximum keeps all it holds: cut, it would be downloaded whole
-/// again by that request each time.
-CandleCache joined(CandleCache cache, const Candles& tail, const CandleSize& size) {
-  const bool deepened = std::ssize(cache.bars) > mostBars(size.tf);
-  std::erase_if(cache.bars, [&](const Candle& bar) { return bar.t >= tail.front().t; });
-  cache.bars.insert(cache.bars.end(), tail.begin(), tail.end());
-  if (!deepened) cache.bars = lastBars(std::move(cache.bars), mostBars(size.tf));
+/// The cache keeps the most closed candles that may be asked for, and the one forming after them; a cache that a
+/// request has deepened beyond that keeps all it holds: cut, it would be downloaded whole again by that request each
+/// time.
+CandleCache joined(CandleCache cache, const CandleCache& tail, const CandleSize& size) {
+  const bool deepened = std::ssize(cache.bars) > mostBars(size.tf) + 1;
+  std::erase_if(cache.bars, [&](const Candle& bar) { return bar.t >= tail.bars.front().t; });
+  cache.bars.insert(cache.bars.end(), tail.bars.begin(), tail.bars.end());
+  cache.at = tail.at;
+  if (!deepened) cache.bars = lastClosed(std::move(cache.bars), mostBars(size.tf), size.seconds, *tail.at);
   return cache;
 }
 
 /// The cache brought up to date: by its tail where that overlaps it, else by a new download.
 Task<CandleCache> updated(Host& host, SeriesId series, CandleCache cache, Need need, const LoadOptions& options) {
+  const double now = host.nowSec();
   if (need != Need::everything) {
-    const int count = tailSize(cache, series.size, host.nowSec());
-    const CandleCache tail = co_await downloadCandles(host, series, count);
+    const CandleCache tail = co_await downloadCandles(host, series, tailSize(cache, series.size, now));
     if (!tail.bars.empty() && tail.bars.front().t <= cache.bars.back().t) {
-      cache.at = tail.at;
-      co_return joined(std::move(cache), tail.bars, series.size);
+      co_return joined(std::move(cache), tail, series.size);
     }
   }
-  int count = std::max(options.maxBars, static_cast<int>(cache.bars.size()));
+  int count = std::max(options.maxBars, finishedCount(cache, series.size, now));
   if (options.from) {
     // The time since `from` holds at least as many candles as the exchange has, even where it skipped some.
-    const double since = std::ceil((host.nowSec() - *options.from) / series.size.seconds);
+    const double since = std::ceil((now - *options.from) / series.size.seconds);
     count = std::max(count, clampToInt(since + 1));
   }
   co_return co_await downloadCandles(host, series, count);
@@ -162,13 +172,20 @@ Candles lastBars(Candles bars, int count) {
   return bars;
 }
 
+Candles lastClosed(Candles bars, int count, int stepSec, double atSec) {
+  const auto closed = [&](const Candle& bar) { return bar.t + stepSec <= atSec; };
+  const auto end = std::partition_point(bars.begin(), bars.end(), closed);
+  if (end - bars.begin() > count) bars.erase(bars.begin(), end - count);
+  return bars;
+}
+
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options) {
   const SeriesId series = validate(symbol, tf, options.exchange, options.market);
   options.maxBars = std::clamp(options.maxBars, kMinBars, mostBars(tf));
   CandleCache cache = co_await readCache(host, series.cacheKey());
   if (options.cacheOnly && cache.bars.empty()) {
     fail("Свечей {0} ({1}, {2}) нет на этом устройстве: пересчитать попытку нельзя, проверьте идею заново", symbol, tf,
-         options.exchange);
+         exchangeName(options.exchange));
   }
 
   const Need need = options.cacheOnly ? Need::nothing : needOf(cache, series.size, options, host.nowSec());

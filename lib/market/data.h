@@ -56,6 +56,8 @@ int clampBars(const Json& count, std::string_view tf);
 Candles dedupe(Candles bars);
 Candles closedOnly(Candles bars, std::string_view tf, double nowSec);
 Candles lastBars(Candles bars, int count);
+/// The last `count` candles that had closed at `atSec`, and those after them that had not.
+Candles lastClosed(Candles bars, int count, int stepSec, double atSec);
 
 struct LoadOptions {
   std::string exchange = "bybit";
@@ -68,7 +70,8 @@ struct LoadOptions {
   std::optional<double> from;
 };
 
-/// At most `maxBars` closed candles, oldest first, or all those from `from` on when they are more. A failed download
+/// The last `maxBars` closed candles, oldest first (all of them when the exchange has fewer), or all those from `from`
+/// on when they are more. A failed download
 /// leaves the cache as it was.
 Task<Candles> loadCandles(Host& host, std::string symbol, std::string tf, LoadOptions options = {});
 

@@ -17,7 +17,6 @@ struct Paging {
   size_t pageSize = 1000;
   bool newestFirst = true;
   size_t volumeField = 5;
-  int pauseMs = 0;
 };
 
 Paging pagingOf(const SeriesId& series) {
@@ -37,20 +36,19 @@ Paging pagingOf(const SeriesId& series) {
               .newestFirst = false};
     case Exchange::okx: break;
   }
-  // OKX counts a perpetual's plain volume in contracts, and serves at most 20 history requests in two seconds.
+  // OKX counts a perpetual's plain volume in contracts.
   return {.url = exchangeUrl(hosts::okx, fill("/api/v5/market/history-candles?instId={0}&bar={1}&limit=100",
                                               okxInst(series.symbol, series.market), interval)),
           .olderKey = "after",
           .olderOffsetMs = 0,
           .pageSize = 100,
-          .volumeField = linear ? 6U : 5U,
-          .pauseMs = 110};
+          .volumeField = linear ? 6U : 5U};
 }
 
 const Json& rowsOf(const Json& answer, const SeriesId& series) {
   switch (series.exchange) {
-    case Exchange::bybit: return member(bybitResult(answer), "list");
-    case Exchange::binance: return binanceRows(answer);
+    case Exchange::bybit: return member(bybitResult(answer, series.symbol), "list");
+    case Exchange::binance: return binanceRows(answer, series.symbol);
     case Exchange::okx: break;
   }
   return okxData(answer, okxInst(series.symbol, series.market));
@@ -84,28 +82,32 @@ Candles pageOf(const Json& rows, const Paging& paging, double latestOpen) {
 
 }  // namespace
 
-Task<CandleCache> downloadCandles(Host& host, SeriesId series, int maxBars) {
+Task<CandleCache> downloadCandles(Host& host, SeriesId series, int closedBars) {
   const Paging paging = pagingOf(series);
-  CandleCache history{.at = host.nowSec()};
+  const double at = host.nowSec();
+  CandleCache history{.at = at};
   // A day beyond the device's clock still allows for a clock set in the wrong time zone.
-  const double latestOpen = host.nowSec() + kDaySec;
+  const double latestOpen = at + kDaySec;
+  const int step = series.size.seconds;
   Candles& bars = history.bars;
   std::string url = paging.url;
+  ptrdiff_t closed = 0;
   while (true) {
     const Json answer = co_await getJson(host, url);
     const Candles page = pageOf(rowsOf(answer, series), paging, latestOpen);
     bars.insert(bars.end(), page.begin(), page.end());
+    closed += std::count_if(page.begin(), page.end(), [&](const Candle& bar) { return bar.t + step <= at; });
     history.startReached = page.size() < paging.pageSize;
-    if (history.startReached || std::ssize(bars) >= maxBars) break;
+    if (history.startReached || closed >= closedBars) break;
 
     url = fill("{0}&{1}={2}", paging.url, paging.olderKey, roundHalfUp(bars.back().t * 1000) + paging.olderOffsetMs);
-    if (paging.pauseMs > 0) co_await host.sleep(paging.pauseMs);
   }
   std::reverse(bars.begin(), bars.end());
   bars = dedupe(std::move(bars));
+  const size_t received = bars.size();
+  bars = lastClosed(std::move(bars), closedBars, step, at);
   // A history whose beginning is cut off here must not pass for a whole one when more is asked for later.
-  if (std::ssize(bars) > maxBars) history.startReached = false;
-  bars = lastBars(std::move(bars), maxBars);
+  if (bars.size() < received) history.startReached = false;
   co_return history;
 }
 

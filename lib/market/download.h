@@ -5,8 +5,8 @@
 
 namespace mv {
 
-/// The newest `maxBars` candles straight from the exchange, page by page; the last one may still be forming.
-/// One failing page or one senseless candle fails the whole download.
-Task<CandleCache> downloadCandles(Host& host, SeriesId series, int maxBars = DEFAULT_BARS);
+/// The newest `closedBars` candles that had closed when the download began, straight from the exchange, page by
+/// page, and after them the one still forming. One failing page or one senseless candle fails the whole download.
+Task<CandleCache> downloadCandles(Host& host, SeriesId series, int closedBars = DEFAULT_BARS);
 
 }  // namespace mv

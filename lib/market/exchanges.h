@@ -38,9 +38,10 @@ Task<Json> getJson(Host& host, std::string url);
 /// The same with a single attempt.
 Task<Json> getJsonOnce(Host& host, std::string url);
 
-/// The data inside an answer; an answer that reports an error fails with the exchange's own message.
-const Json& bybitResult(const Json& answer);
-const Json& binanceRows(const Json& answer);
-const Json& okxData(const Json& answer, std::string_view instrument = {});
+/// The data inside an answer. An answer that reports an error fails with a message that names the exchange and
+/// `subject` (the symbol or instrument asked for, when there is one), followed by the exchange's own message.
+const Json& bybitResult(const Json& answer, std::string_view subject = {});
+const Json& binanceRows(const Json& answer, std::string_view subject = {});
+const Json& okxData(const Json& answer, std::string_view subject = {});
 
 }  // namespace mv

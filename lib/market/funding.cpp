@@ -16,7 +16,6 @@ namespace hosts = config::exchangeHosts;
 constexpr double kFreshSec = 3600;
 constexpr int kMaxPages = 200;
 constexpr int kMaxOkxPages = 50;
-constexpr int kOkxPauseMs = 110;
 
 bool isSound(const FundingPayment& payment) { return std::isfinite(payment.T) && std::isfinite(payment.rate); }
 
@@ -63,7 +62,7 @@ Task<Funding> downloadBybit(Host& host, std::string symbol, double lastCached) {
   for (int page = 0; page < kMaxPages; ++page) {
     const std::string url = page == 0 ? newest : fill("{0}&endTime={1}", newest, payments.back().T * 1000 - 1);
     const Json answer = co_await getJson(host, url);
-    const auto rows = elements(member(bybitResult(answer), "list"));
+    const auto rows = elements(member(bybitResult(answer, symbol), "list"));
     for (const Json& row : rows) {
       payments.push_back(paymentOf(member(row, "fundingRateTimestamp"), member(row, "fundingRate")));
     }
@@ -79,7 +78,7 @@ Task<Funding> downloadBinance(Host& host, std::string symbol, double lastCached)
   for (int page = 0; page < kMaxPages; ++page) {
     const std::string path = fill("/fapi/v1/fundingRate?symbol={0}&startTime={1}&limit=1000", symbol, startMs);
     const Json answer = co_await getJson(host, exchangeUrl(hosts::binanceUsdFutures, path));
-    const auto rows = elements(binanceRows(answer));
+    const auto rows = elements(binanceRows(answer, symbol));
     for (const Json& row : rows) payments.push_back(paymentOf(member(row, "fundingTime"), member(row, "fundingRate")));
     if (rows.size() < 1000) break;
     startMs = toNumber(member(rows.back(), "fundingTime")) + 1;
@@ -95,7 +94,6 @@ Task<Funding> downloadOkx(Host& host, std::string symbol, double lastCached) {
   std::string url = newest;
   Funding payments;
   for (int page = 0; page < kMaxOkxPages; ++page) {
-    if (page > 0) co_await host.sleep(kOkxPauseMs);
     const Json answer = co_await getJson(host, url);
     const auto rows = elements(okxData(answer, instrument));
     for (const Json& row : rows) {
@@ -135,7 +133,8 @@ Task<Funding> loadFunding(Host& host, std::string symbol, FundingOptions options
   const bool fresh = !options.refresh && host.nowSec() - lastCached < kFreshSec;
   if (!cached.empty() && (options.cacheOnly || fresh)) co_return cached;
   if (options.cacheOnly) {
-    fail("Нет сохранённого фандинга {0} ({1}) для пересчёта: проверьте идею заново", symbol, options.exchange);
+    fail("Нет сохранённого фандинга {0} ({1}) для пересчёта: проверьте идею заново", symbol,
+         exchangeName(options.exchange));
   }
 
   Funding history = co_await download(host, *exchange, symbol, lastCached);

@@ -90,8 +90,9 @@ Json hypothesisOf(const DataFile& file, const Json& card, const OwnCheck& own) {
                      {"doc", field("doc", "@noDoc")}};
   if (own.runs.empty()) return hypothesis;
 
-  // The research's verdict, where one is known, stands first and keeps the status; our own figures never pass for it.
-  return withMembers(std::move(hypothesis), {{"status", field("status", own.status())},
+  // The status stays the research's verdict ("⏸" where none is recorded); our own figures never pass for it, and
+  // their verdict is a member of its own.
+  return withMembers(std::move(hypothesis), {{"ownStatus", own.status()},
                                              {"data", own.data()},
                                              {"check", field("check", "@ownCheck")},
                                              {"pass", field("pass", "@noPass") + " " + file.text("@ownPass")},

@@ -13,7 +13,9 @@
 
 namespace mv {
 
-/// Code → {code, name, status, area, question, rules, data, check, pass, result, formal, doc}.
+/// Code → {code, name, status, area, question, rules, data, check, pass, result, formal, doc}, and ownStatus where this
+/// program checked the hypothesis itself. The status is the research's verdict, "⏸" where none is recorded; ownStatus
+/// is that of our own runs: "✅" when every run clears the bar, "🟡" when some do, "❌" when none does.
 Json hypotheses();
 
 /// The researched ideas that cannot run here: {id, status, area, plain, why, title, result}.

@@ -61,7 +61,9 @@ Judged judge(Journal& journal, const PreparedCheck& check, const BacktestResult&
 }
 
 std::vector<std::string> notesOf(const PreparedCheck& check, const TestStats& stats) {
-  std::vector<std::string> notes = check.notes;
+  std::vector<std::string> notes;
+  if (stats.noTrades) notes.emplace_back(NO_TRADES_NOTE);
+  notes.insert(notes.end(), check.notes.begin(), check.notes.end());
   notes.insert(notes.end(), stats.notes.begin(), stats.notes.end());
   return notes;
 }

@@ -19,8 +19,16 @@ std::string ambiguousNote(size_t ambiguous, size_t closed) {
       ambiguous, closed);
 }
 
-std::vector<std::string> checkNotes(const PreparedCheck& check, const BacktestResult& result, const TestStats& stats) {
+constexpr const char* TOO_SHORT_NOTE =
+    "История слишком коротка для этих параметров: за {0} свечей индикаторы идеи не успевают разогреться и дать хотя бы один сигнал. Возьмите больше свечей или период индикатора короче.";
+
+/// A result without trades, on candles too few for its indicators to warm up.
+bool tooShort(const Plan& plan, const TestStats& stats) { return stats.noTrades && plan.historyTooShort(); }
+
+std::vector<std::string> checkNotes(const PreparedCheck& check, const Plan& plan, const BacktestResult& result,
+                                    const TestStats& stats) {
   std::vector<std::string> notes = notesOf(check, stats);
+  if (tooShort(plan, stats)) notes.insert(notes.begin() + 1, fill(TOO_SHORT_NOTE, check.bars.size()));
   if (result.skippedEntries > 0) notes.push_back(skippedNote(result.skippedEntries));
   if (result.ambiguousExits > 0) {
     notes.push_back(ambiguousNote(result.ambiguousExits, result.trades - (result.tradeList.back().open ? 1 : 0)));
@@ -43,13 +51,13 @@ Json dilutedJson(const DilutedMatch& diluted, double years, const PairInfo& info
           {"trades", diluted.trades}, {"capped", diluted.capped}, {"restIn", info.quote}};
 }
 
-Json answerOf(const PreparedCheck& check, const BacktestResult& result, const Judged& judged) {
+Json answerOf(const PreparedCheck& check, const Plan& plan, const BacktestResult& result, const Judged& judged) {
   const DilutedMatch diluted = dilutedFor(check, judged.stats.strategy.maxDrawdown);
   const Series reference = curveOf(check.bench.series(check.bench.chosen));
   Json series = equityPoints(
       check.bars, {{"s", result.stratCurve}, {"h", result.holdCurve}, {"r", reference}, {"d", diluted.curve}});
 
-  Json answer = commonAnswer(check, judged, checkNotes(check, result, judged.stats), std::move(series));
+  Json answer = commonAnswer(check, judged, checkNotes(check, plan, result, judged.stats), std::move(series));
   answer["diluted"] = dilutedJson(diluted, judged.stats.years, check.info);
   answer["chart"] =
       chartData(check.bars, tradeMarkers(timedTrades(result.tradeList, check.bars), result.side == Side::Short));
@@ -59,6 +67,7 @@ Json answerOf(const PreparedCheck& check, const BacktestResult& result, const Ju
   answer["positionPct"] = check.costs.positionPct;
   answer["weights"] = result.weights;
   answer["endShare"] = orNull(result.endState.share);
+  if (tooShort(plan, judged.stats)) answer["historyTooShort"] = true;
   return answer;
 }
 
@@ -71,7 +80,7 @@ Task<Json> checkIdea(Context context, Json request, Recording recording) {
   const Plan plan = planFor(check.strategy, check.bars);
   const BacktestResult result = convertBt(backtest(check.bars, plan, check.costs), check.bench.fx);
   const Judged judged = judge(context.journal, check, result, entryOf(check, result.side));
-  Json answer = answerOf(check, result, judged);
+  Json answer = answerOf(check, plan, result, judged);
   if (recording == Recording::on) context.journal.addAttempt(judged.entry);
   co_return answer;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr char BOTS_TF[] = "4h";
 constexpr Bot kRecordedBots[] = {Bot::grid, Bot::dca, Bot::carry};
 
-/// How the exchanges say that they have no such instrument; Binance only answers with the status.
+/// How the exchanges say that they have no such instrument; a bare client error may mean the same.
 constexpr std::string_view kNoInstrument[] = {
     "нет бессрочного фьючерса", "не найден", "invalid", "not exist", "doesn't exist", "instrument",
     "not supported symbols",    "51001",     "10001",   "HTTP 400"};

@@ -55,9 +55,10 @@ Task<Rows> futuresRows(Host& host, std::string_view exchange, double now) {
       if (auto row = basisRow(future, now)) rows.push_back(std::move(*row));
     }
   } catch (const Error& error) {
-    const std::string name = exchangeName(exchange) + ": ";
+    // A refusal of the exchange names it already.
+    const std::string name = exchangeName(exchange);
     const std::string message = error.what();
-    rows.push_back({{"error", message.starts_with(name) ? message : name + message}});
+    rows.push_back({{"error", message.find(name) != std::string::npos ? message : name + ": " + message}});
   }
   co_return rows;
 }

@@ -95,7 +95,14 @@ class Preparation {
     auto series = co_await loadSeries(host_, check_.info.symbol, check_.tf, options);
     const double until = numberOr(member(request_, "until"), kInfinity);
     std::erase_if(series.bars, [until](const Candle& bar) { return !(bar.t <= until); });
-    check_.bars = lastBars(std::move(series.bars), check_.maxBars);
+    check_.bars = lastBars(std::move(series.bars), barsWanted());
+  }
+
+  /// A recomputation on the device may name the number of candles that the attempt was computed on: an older
+  /// program recorded one fewer than it asked for.
+  int barsWanted() const {
+    const double recorded = deviceOnly_ ? numberOr(member(request_, "bars"), kInfinity) : kInfinity;
+    return recorded >= 1 && recorded < check_.maxBars ? static_cast<int>(recorded) : check_.maxBars;
   }
 
   void applyGridRules() {

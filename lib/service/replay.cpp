@@ -80,7 +80,9 @@ CheckFigures figuresOf(const Json& result) {
                        .holdMaxDrawdown = figure(result, "hold", "maxDrawdown"),
                        .trades = figure(result, "strategy", "trades"),
                        .exposure = figure(result, "strategy", "exposure"),
-                       .liquidated = truthy(member(result, "liquidations"))};
+                       .liquidated = truthy(member(result, "liquidations")),
+                       .noTrades = truthy(member(result, "noTrades")),
+                       .historyTooShort = truthy(member(result, "historyTooShort"))};
   for (const Json& row : elements(member(result, "benchmarks"))) {
     if (truthy(member(row, "chosen"))) figures.benchmarkTotal = toNumber(member(row, "total"));
   }
@@ -93,7 +95,7 @@ Json replayReq(const Json& entry) {
   Json request = Json::object();
   for (const char* name :
        {"exchange", "symbol", "tf", "strategy", "params", "feePct", "slipPct", "leverage", "carryPct", "benchmark",
-        "cashYieldPct", "cashFlat", "maxBars", "reportCcy", "positionPct", "fundingHistory"}) {
+        "cashYieldPct", "cashFlat", "maxBars", "bars", "reportCcy", "positionPct", "fundingHistory"}) {
     if (const Json& value = member(entry, name); !isNullish(value)) request[name] = value;
   }
   if (isStrategy(entry, CUSTOM_STRATEGY)) {

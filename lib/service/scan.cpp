@@ -140,6 +140,7 @@ struct Scan {
       for (const Idea* idea : group.ideas) addCombination(*idea, check, candles);
     } catch (const Error& error) {
       skipped.push_back(fill("{0} {1}: {2}", group.symbol, group.tf, error.what()));
+      skip(group.symbol, group.tf, Json(), error.what(), group.ideas.size());
     }
   }
 
@@ -156,7 +157,14 @@ struct Scan {
       if (score.year) years.push_back(*score.year);
     } catch (const Error& error) {
       skipped.push_back(fill("{0}, {1} {2}: {3}", idea.title, check.info.symbol, check.tf, error.what()));
+      skip(check.info.symbol, check.tf, Json(idea.title), error.what(), 1);
     }
+  }
+
+  /// The same loss as a line of `skipped`, in parts: how many combinations it cost, and why.
+  void skip(const std::string& symbol, const std::string& tf, Json idea, const std::string& reason, size_t combos) {
+    skips.push_back(
+        Json{{"symbol", symbol}, {"tf", tf}, {"idea", std::move(idea)}, {"reason", reason}, {"combos", combos}});
   }
 
   std::string id;
@@ -164,6 +172,7 @@ struct Scan {
   Json rows = Json::array();
   std::vector<LastYear> years;
   std::vector<std::string> skipped;
+  Json skips = Json::array();
 };
 
 }  // namespace
@@ -193,12 +202,14 @@ Task<Json> runScan(Context context, Json body) {
                  {"benchmark", benchmarkDef(benchmark).key},
                  {"exchange", textOr(member(body, "exchange"), "bybit")},
                  {"combos", scan.entries.size()},
+                 {"planned", plan.combos},
                  {"newAttempts", attempts - before},
                  {"attempts", attempts},
                  {"plank", bar},
                  {"plankBefore", plank(static_cast<double>(before))},
                  {"rows", std::move(scan.rows)},
                  {"skipped", scan.skipped},
+                 {"skips", std::move(scan.skips)},
                  {"year", yearJson(yearBeatSummary(scan.years))}};
 }
 

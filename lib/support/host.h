@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/numbers.h"
 #include "support/store.h"
 #include "support/task.h"
 
@@ -26,6 +29,26 @@ struct HttpResponse {
   std::string body;
 
   bool ok() const { return status >= 200 && status <= 299; }
+};
+
+class Host;
+
+/// Lets the requests to one server go one at a time, each at least a gap after the one before, whichever task sends
+/// them. Only a request that has to wait sets a timer.
+class Pacer {
+ public:
+  explicit Pacer(double gapMs) : gapMs_(gapMs) {}
+
+  /// Done when the caller may send its request; callers go in the order they came.
+  Task<> turn(Host& host);
+
+ private:
+  void wakeAfter(Host& host, double ms);
+  void passOn(Host& host);
+
+  double gapMs_;
+  double lastMs_ = -kInfinity;      ///< when the last request was let go
+  std::deque<Deferred<>> waiting_;  ///< while any wait, a timer lets the first one go
 };
 
 /// All that the calculation layer knows of the world: store, network, clock, timers and chance.
@@ -56,6 +79,9 @@ class Host {
   virtual void clearTimeout(TimerId id) = 0;
   Task<> sleep(double ms);
 
+  /// The one pacer of a server that wants `gapMs` between two requests, shared by every request to it.
+  Pacer& pacer(std::string_view server, double gapMs);
+
   /// A number from 0 up to 1, for ids. Calculations use a seeded generator instead.
   virtual double random() = 0;
 
@@ -64,6 +90,7 @@ class Host {
 
  private:
   std::unique_ptr<Store> store_;
+  std::map<std::string, Pacer, std::less<>> pacers_;
 };
 
 }  // namespace mv

@@ -7,7 +7,7 @@ import { COURSE, loadDocuments, loadOverlay, translatedLines, writeIndex, writeO
 import { LANGUAGES } from "./lines.js";
 import { Worksheet } from "./worksheet.js";
 
-const USAGE = `Run from the project's root. LANG is en, es, pt or zh; DOC is m00 ... m14, glossary or videos.
+const USAGE = `Run from the project's root. LANG is one of ${LANGUAGES.join(", ")}; DOC is m00 ... m14, glossary or videos.
 
   scripts/i18n/course.js print LANG DOC    the Russian lines that are not translated yet, numbered
   scripts/i18n/course.js build LANG DOC    reads "NUMBER translation" lines from the standard input, all at once or

@@ -8,7 +8,7 @@ import { collectKeys } from "./keys.js";
 import { LANGUAGES } from "./lines.js";
 import { Worksheet } from "./worksheet.js";
 
-const USAGE = `LANG is en, es, pt or zh.
+const USAGE = `LANG is one of ${LANGUAGES.join(", ")}.
 
   scripts/i18n/dictionary.js print LANG    the Russian texts without a translation, numbered, under their files
   scripts/i18n/dictionary.js build LANG    reads "NUMBER translation" lines from the standard input, in any portions,

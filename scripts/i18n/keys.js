@@ -5,10 +5,10 @@ import { readFileSync } from "node:fs";
 import { extname, join } from "node:path";
 import ts from "typescript";
 import { filesBelow, ROOT } from "../site/files.js";
-import { hasRussian } from "./lines.js";
+import { hasRussian, LANGUAGES } from "./lines.js";
 
 const FOLDERS = ["web", "lib", "src", "scripts/site"];
-const NOT_KEYS = /^web\/(i18n|course\/(m\d\d\.js|glossary\/|videos\/|(en|es|pt|zh)\/))/;
+const NOT_KEYS = new RegExp(`^web/(i18n|course/(m\\d\\d\\.js|glossary/|videos/|(${LANGUAGES.join("|")})/))`);
 /** A literal on a line with this comment is compared or searched for, never shown. */
 const NOT_SHOWN = "// not shown";
 

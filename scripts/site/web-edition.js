@@ -1,9 +1,10 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { LANGUAGES } from "../i18n/lines.js";
 import { filesBelow } from "./files.js";
 
 /** Not kept at installation: what is never needed offline, and translations, which are kept once they are used. */
-const LEFT_OUT = /^(sw\.js|version\.json|i18n\/|course\/(en|es|pt|zh)\/|fonts\/OFL)/;
+const LEFT_OUT = new RegExp(`^(sw\\.js|version\\.json|i18n/|course/(${LANGUAGES.join("|")})/|fonts/OFL)`);
 
 const rewrite = (path, change) => writeFileSync(path, change(readFileSync(path, "utf8")));
 

@@ -4,6 +4,7 @@
 //
 // Whatever the records hold, every answer is JSON or a message for the user, what could be read still can, an import
 // that fails changes nothing stored, one that succeeds loses nothing, and the layer reads what it wrote as it had it.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -64,7 +65,7 @@ FakeHost& opened(FakeHost& host, Files& files, double nowSec) {
 }
 
 /// The layer as it starts on a desktop over a data folder. The exchanges refuse every request at once: sessions are
-/// read but not computed, and no retry moves the clock.
+/// read but not computed, and no retry moves the clock; only OKX's pace can.
 struct Device {
   Device(Files& files, double nowSec) : service(opened(host, files, nowSec)) {
     host.exchanges = [](const std::string&) { return HttpResponse{404, ""}; };
@@ -91,6 +92,16 @@ struct Device {
 };
 
 const Json& exported(const Answers& answers) { return answers.back() ? *answers.back() : absent(); }
+
+/// The reads as the next ones see them: the sync status then names the time of the export that ended them, which is
+/// later than the one before when a read had to wait for its turn at an exchange.
+Answers withTheirExport(Answers answers) {
+  const auto isStatus = [](const auto& read) { return std::string_view(read.second) == "api/sync/status"; };
+  std::optional<Json>& status = answers[std::find_if(std::begin(kReads), std::end(kReads), isStatus) - kReads];
+  const Json& at = member(exported(answers), "at");
+  if (status && status->contains("lastExport") && at.is_string()) (*status)["lastExport"] = at;
+  return answers;
+}
 
 /// The answers as they reach the page.
 std::vector<std::string> textsOf(const Answers& answers) {
@@ -154,7 +165,7 @@ void play(const Json& records, const Json& file) {
   }
   Device reopened(written, nowSec);
   std::vector<std::string> texts = textsOf(reopened.readAll());
-  require(texts == textsOf(afterImport));
+  require(texts == textsOf(withTheirExport(afterImport)));
   // Each session is read as for computing once, which costs more than all the rest.
   texts.push_back(textsOf({reopened.call("POST", "api/paper/portfolio")}).back());
   for (const std::string& text : texts) require(text.empty() || parseJson(text).has_value());

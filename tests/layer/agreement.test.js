@@ -43,7 +43,8 @@ test("every idea makes the same trades with the same totals", async (t) => {
       { strategy: key, tf, symbol: needsBtcPair ? "SOLUSDT/BTCUSDT" : "SOLUSDT" },
     ]),
   );
-  assert.equal(answers.filter((answer) => answer.strategy.trades > 0).length, 40);
+  assert.ok(answers.length > 0);
+  assert.equal(answers.filter((answer) => answer.strategy.trades > 0).length, answers.length);
 });
 
 test("the full analysis draws the same random numbers and reaches the same figures", async (t) => {

@@ -44,6 +44,18 @@ test("a scan scans a coin named twice once, and no import loses an entry of one 
   }
 });
 
+test("a first check uses as many candles as a later one, and replays offline to its own figures", async (t) => {
+  const layer = await layerFor(t);
+  const first = await layer.api("api/test", CHECK);
+  await layer.api("api/test", { ...CHECK, maxBars: 1000 });
+  const again = await layer.api("api/test", CHECK);
+  assert.deepEqual([first.bars, again.bars, again.hold.total], [600, 600, first.hold.total]);
+
+  layer.commands.net_get = () => Promise.reject("Нет связи с биржей: offline");
+  const { sameHistory, result } = await layer.api("api/replay", { index: 0 });
+  assert.deepEqual([sameHistory, result.bars, result.strategy.total], [true, 600, first.strategy.total]);
+});
+
 test("a check whose journal write fails is reported as failed", async (t) => {
   const layer = await layerFor(t);
   layer.commands.store_set = () => Promise.reject("диск полон");

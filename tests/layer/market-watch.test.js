@@ -64,7 +64,10 @@ test("the rate watch lists funding by coin and the watched dated futures by deli
 
   layer.standIn.intercept = ({ url }) => url.search.includes("FUTURES") && { json: { code: "1", msg: "Closed" } };
   const partial = await layer.api("api/rates", {});
-  assert.deepEqual([partial.futures[0], partial.futures.length], [{ error: "OKX: Closed" }, 1 + 2 * 2 * 4]);
+  assert.deepEqual(
+    [partial.futures[0], partial.futures.length],
+    [{ error: "Биржа OKX отклонила запрос: Closed" }, 1 + 2 * 2 * 4],
+  );
 });
 
 test("the coin tables answer every asked coin once, a failing one with its message", async (t) => {
@@ -75,10 +78,39 @@ test("the coin tables answer every asked coin once, a failing one with its messa
   assert.equal(exchange, "bybit");
   assert.deepEqual(
     rows.map((row) => row.error ?? [row.symbol, row.corrBtc !== null, row.funding30 !== null]),
-    [["BTCUSDT", false, true], [SPOT_ONLY, true, false], notUsdt, "Bybit: Not supported symbols", notUsdt],
+    [
+      ["BTCUSDT", false, true],
+      [SPOT_ONLY, true, false],
+      notUsdt,
+      "Биржа Bybit отклонила запрос по NOPEUSDT: Not supported symbols",
+      notUsdt,
+    ],
   );
   assert.ok(!("funding30" in (await layer.api("api/coins", { symbols, funding: false })).rows[0]));
 
   const state = await layer.api("api/state", { symbols });
   assert.deepEqual([state.rows[0].price, state.rows[2].error], [rows[0].price, "Только пары к USDT"]);
+});
+
+test("an exchange that refuses a coin is named with the coin and its own words; a bare status stays a status", async (t) => {
+  const layer = await layerFor(t);
+  const refusal = async (exchange) => (await layer.api("api/coins", { exchange, symbols: ["NOPEUSDT"] })).rows[0].error;
+  assert.deepEqual(await Promise.all(["bybit", "binance", "okx"].map(refusal)), [
+    "Биржа Bybit отклонила запрос по NOPEUSDT: Not supported symbols",
+    "Биржа Binance отклонила запрос по NOPEUSDT: Invalid symbol.",
+    "Биржа OKX отклонила запрос по NOPE-USDT: Instrument ID does not exist",
+  ]);
+
+  const answers = [
+    [{ status: 400, body: "<html>Bad Request</html>" }, "Биржа вернула HTTP 400"],
+    [{ status: 403, json: { code: 0, msg: "" } }, "Биржа вернула HTTP 403"],
+    [
+      { status: 418, json: { code: -1003, msg: "Way too much request weight used." } },
+      "Биржа Binance отклонила запрос по NOPEUSDT: Way too much request weight used.",
+    ],
+  ];
+  for (const [answer, error] of answers) {
+    layer.standIn.intercept = ({ url }) => url.hostname.includes("binance") && answer;
+    assert.equal(await refusal("binance"), error);
+  }
 });

@@ -44,7 +44,7 @@ test("a session that could not run is not created", async (t) => {
     [{ strategy: "carry", exchange: "kraken" }, /^Допустимые биржи/],
     [{ strategy: "ladder", symbol: "SOLBTC" }, /^Лестница — для пар к USDT/],
     [{ strategy: "dca", capital: 50 }, /^Бюджет \(капитал сессии\)/],
-    [{ strategy: "dca", symbol: "NOPEUSDT" }, /^Bybit: /],
+    [{ strategy: "dca", symbol: "NOPEUSDT" }, /^Биржа Bybit отклонила запрос по NOPEUSDT: /],
     [{ strategy: "sma_cross", params: { fast: 50, slow: 20 } }, /средн/],
   ]) {
     await assert.rejects(create(layer, settings), { message });

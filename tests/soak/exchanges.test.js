@@ -40,7 +40,7 @@ const FAULTS = [
     answer: () => ({ body: '{"retCode":0,"result":{"list":[["174994' }),
     message: /не удалось прочитать/,
   },
-  { name: "a null body", answer: nullBody, message: "Bybit: неожиданный ответ" },
+  { name: "a null body", answer: nullBody, message: "Биржа Bybit прислала неожиданный ответ" },
   { name: "a page of nulls", answer: () => klines([row(null, null, null, null)]), message: /невозможными значениями/ },
   { name: "a negative price", answer: negativePrice, message: /невозможными/ },
   {
@@ -125,7 +125,7 @@ test("the real program shows each fault's message and keeps no candle file from 
   const overLimit = { body: `"${"x".repeat(65 * 2 ** 20)}"` };
   const faults = [
     { name: "a connection closed mid-answer", answer: cutShort, message: /^Ответ биржи прервался: / },
-    { name: "a null body", answer: nullBody, message: /^Bybit: неожиданный ответ$/ },
+    { name: "a null body", answer: nullBody, message: /^Биржа Bybit прислала неожиданный ответ$/ },
     { name: "a negative price", answer: negativePrice, message: /невозможными значениями/ },
     { name: "a body over the shell's 64 MB", answer: () => overLimit, message: /^Ответ биржи прервался: / },
     // The one real wait: the shell's HTTP client gives up after its own 20 seconds, and the layer tries three

@@ -9,6 +9,7 @@
 #include "line-reader.h"
 #include "mcp.h"
 #include "relay.h"
+#include "rpc-error.h"
 #include "support/json.h"
 
 namespace mv::shell {
@@ -16,21 +17,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(LineReader, CutsLinesHoweverTheBytesArriveAndStopsAtABadOne) {
+/// The lines of `stream`, with "cut:" before the start of each line that was too long.
+std::vector<std::string> linesOf(LineReader& reader) {
+  std::vector<std::string> lines;
+  while (const auto line = reader.next()) lines.push_back((line->cut ? "cut:" : "") + line->text);
+  return lines;
+}
+
+TEST(LineReader, CutsLinesHoweverTheBytesArriveSkipsLongOnesAndStopsAtABadOne) {
+  const std::string endless = "\xff" + std::string(20000, 'x');
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"", {}},
       {"a\r\n\n б \r\r\nlast\r", {"a", "", " б \r", "last\r"}},
       {"ok\n\xff\nlost\n", {"ok"}},
-      {"12345678\n123456789\nlost\n", {"12345678"}},
+      {"12345678\n123456789\nnext\n1234567\r\n", {"12345678", "cut:12345678", "next", "1234567"}},
+      {"1234567\r\r\n" + endless + "\nnext\n" + endless,
+       {"cut:1234567\r", "cut:\xffxxxxxxx", "next", "cut:\xffxxxxxxx"}},
   };
   for (const auto& [input, expected] : cases) {
     for (const std::size_t piece : {1, 3, 100}) {
       TextStream stream(input, piece);
       LineReader reader(stream, 8);
-      std::vector<std::string> lines;
-      while (const auto line = reader.next()) lines.push_back(*line);
-      EXPECT_EQ(lines, expected) << input << " in pieces of " << piece;
-      EXPECT_EQ(reader.next(), std::nullopt);
+      EXPECT_EQ(linesOf(reader), expected) << input << " in pieces of " << piece;
+      EXPECT_FALSE(reader.next());
     }
   }
 }
@@ -52,13 +61,21 @@ struct PipeServer : testing::Test {
     client.write("ping\n");
     EXPECT_EQ(events.take(), R"(mcp-in {"session":)" + std::to_string(session) + R"(,"line":"ping"})");
     mcp.send(session, "pong");
-    EXPECT_EQ(LineReader(client, 100).next(), "pong");
+    EXPECT_EQ(lineFrom(client), "pong");
+  }
+
+  /// The next line that the server wrote, or "(end)".
+  static std::string lineFrom(platform::Stream& client) {
+    const auto line = LineReader(client, 1000).next();
+    return line ? line->text : "(end)";
   }
 
   TempFolder runtime;
   Inbox<std::string> events;
+  std::atomic<int> seconds = 0;
   Mcp mcp{"test",
-          [this](auto event, const Json& payload) { events.put(std::string(event) + " " + stringify(payload)); }};
+          [this](auto event, const Json& payload) { events.put(std::string(event) + " " + stringify(payload)); },
+          [this] { return std::chrono::steady_clock::time_point(std::chrono::seconds(seconds.load())); }};
 };
 
 TEST_F(PipeServer, NumbersSessionsDropsBlankLinesAndReportsTheEnd) {
@@ -84,11 +101,27 @@ TEST_F(PipeServer, ALivingServerKeepsItsName) {
   expectServed(*connect(), 2);
 }
 
-TEST_F(PipeServer, AnEndlessLineOrAClientThatNeverReadsEndsOnlyItsOwnSession) {
+TEST_F(PipeServer, AnswersLinesTooLongToTakeAndEndsOnlyTheSessionOfAClientThatNeverReads) {
   const auto good = connect();
-  const auto endless = connect();
-  while (endless->write(std::string(65536, 'x'))) continue;
-  EXPECT_EQ(events.take(), R"(mcp-close {"session":2})");
+  const auto sender = connect();
+  const std::string tooLong(McpSession::MAX_LINE_BYTES, 'x');
+  // Whatever the line's length, the id is read from its start; without one the answer has null.
+  sender->write(R"({"jsonrpc":"2.0","id":"long","params":")" + tooLong + "\"}\n");
+  for (int piece = 0; piece < 3; ++piece) sender->write(tooLong);
+  sender->write("\nping\n");
+  EXPECT_EQ(events.take(), R"(mcp-in {"session":2,"line":"ping"})");
+  mcp.send(2, "pong");
+  std::vector<std::string> answers;
+  LineReader reader(*sender, 1000);
+  while (const auto line = reader.next()) {
+    answers.push_back(line->text);
+    if (line->text == "pong") break;
+  }
+  const auto tooLongError = [](std::string_view id) {
+    return R"({"error":{"code":-32000,"message":"Мирел Васк не принимает запросы длиннее 1 МиБ"},"id":)" +
+           std::string(id) + R"(,"jsonrpc":"2.0"})";
+  };
+  EXPECT_EQ(answers, (std::vector<std::string>{tooLongError(R"("long")"), tooLongError("null"), "pong"}));
 
   const auto stalled = connect();
   expectServed(*stalled, 3);
@@ -100,11 +133,24 @@ TEST_F(PipeServer, AnEndlessLineOrAClientThatNeverReadsEndsOnlyItsOwnSession) {
   expectServed(*good, 1);
 }
 
-TEST_F(PipeServer, TurnsAwayClientsBeyondItsLimit) {
+TEST_F(PipeServer, MakesRoomForANewClientByClosingTheSessionQuietLongest) {
   std::vector<std::unique_ptr<platform::Stream>> clients;
-  while (clients.size() <= Mcp::MAX_SESSIONS) clients.push_back(connect());
-  EXPECT_EQ(LineReader(*clients.back(), 100).next(), std::nullopt);
-  expectServed(*clients.front(), 1);
+  while (clients.size() < Mcp::MAX_SESSIONS) {
+    clients.push_back(connect());
+    expectServed(*clients.back(), static_cast<int>(clients.size()));
+    ++seconds;
+  }
+  expectServed(*clients[0], 1);
+  ++seconds;
+  mcp.send(2, "late answer");
+  EXPECT_EQ(lineFrom(*clients[1]), "late answer");
+
+  const auto newcomer = connect();
+  EXPECT_EQ(events.take(), R"(mcp-close {"session":3})");
+  EXPECT_EQ(lineFrom(*clients[2]), "(end)");
+  expectServed(*newcomer, static_cast<int>(Mcp::MAX_SESSIONS) + 1);
+  for (const int session : {1, 2}) expectServed(*clients[session - 1], session);
+  EXPECT_EQ(mcp.sessionCount(), Mcp::MAX_SESSIONS);
 }
 
 /// Runs `act` with a fresh socket in a process of another user, and answers whether it returned true.
@@ -138,13 +184,33 @@ TEST_F(PipeServer, NeitherEndTalksToAnotherUser) {
   expectServed(*connect(), 2);
 }
 
-TEST(RelayErrorReply, AnswersOnlyRequestsAndCopiesTheirId) {
+TEST(ErrorReply, AnswersOnlyRequestsAndCopiesTheirId) {
   for (const std::string id : {"7", "\"abc\"", "null", "[1,{\"a\":true}]"}) {
-    EXPECT_EQ(relayErrorReply(R"({"method":"ping","id":)" + id + "}", "«нет»"),
+    EXPECT_EQ(errorReplyTo(R"({"method":"ping","id":)" + id + "}", "«нет»"),
               R"({"error":{"code":-32000,"message":"«нет»"},"id":)" + id + R"(,"jsonrpc":"2.0"})");
   }
   for (const char* line : {"", "{", R"({"method":"ping"})", R"([{"id":1}])", "1"}) {
-    EXPECT_EQ(relayErrorReply(line, ""), std::nullopt) << line;
+    EXPECT_EQ(errorReplyTo(line, ""), std::nullopt) << line;
+  }
+}
+
+TEST(ErrorReply, ReadsTheIdFromTheStartOfALineThatWasCut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"( { "jsonrpc" : "2.0", "id" : 12 , "params":{"a":)", "12"},
+      {R"({"params":{"id":1,"b":["}]\"",{"c":null}]},"i\u0064":{"x":[1,"]"]},"method":")", R"({"x":[1,"]"]})"},
+      {R"({"jsonrpc":"2.0","id":"a\"b","method")", R"("a\"b")"},
+      {R"({"params":{"text":"long)", "null"},
+      {R"({"id":12)", "null"},
+      {R"({"id":"abc)", "null"},
+      {R"({"id":tru,"x":1)", "null"},
+      {R"([{"id":1},)", "null"},
+      {R"(x{"id":1,)", "null"},
+      {"", "null"},
+  };
+  for (const auto& [start, id] : cases) {
+    EXPECT_EQ(cutLineReply(start, "m"),
+              R"({"error":{"code":-32000,"message":"m"},"id":)" + std::string(id) + R"(,"jsonrpc":"2.0"})")
+        << start;
   }
 }
 
@@ -162,8 +228,26 @@ TEST(Relay, RefusesWhatItCannotDeliverAndTriesAfreshForEachLine) {
   };
   Relay(client, {connect, launch, /*patience=*/20ms, /*retryPause=*/1ms}).run();
   EXPECT_EQ(launches, 2);
-  EXPECT_EQ(client.output, *relayErrorReply("{\"id\":1}", "Мирел Васк не запустился") + "\n" +
-                               *relayErrorReply("{\"id\":2}", "Мирел Васк закрыт") + "\n");
+  EXPECT_EQ(client.output, *errorReplyTo("{\"id\":1}", "Мирел Васк не запустился") + "\n" +
+                               *errorReplyTo("{\"id\":2}", "Мирел Васк закрыт") + "\n");
+}
+
+TEST(Relay, AnswersALineTooLongInEitherDirectionAndGoesOn) {
+  const std::string tooLong(MAX_REQUEST_BYTES, 'x');
+  TextStream client(R"({"id":1,"params":")" + tooLong + "\"}\n" + R"({"id":2})" + "\n");
+  std::string delivered;
+  struct Program : TextStream {
+    Program(std::string_view answers, std::string& delivered) : TextStream(answers), delivered(delivered) {}
+    bool write(std::string_view bytes) override { return delivered += bytes, true; }
+    std::string& delivered;
+  };
+  const std::string hugeAnswer = R"({"jsonrpc":"2.0","id":2,"result":")" + std::string(std::size_t{64} << 20, 'x');
+  const auto connect = [&] { return std::make_unique<Program>(hugeAnswer + "\"}\n{\"id\":3}\n", delivered); };
+  Relay(client, {connect, [] {}}).run();
+  EXPECT_EQ(delivered, "{\"id\":2}\n");
+  EXPECT_EQ(client.output, *errorReplyTo(R"({"id":1})", "Мирел Васк не принимает запросы длиннее 1 МиБ") + "\n" +
+                               *errorReplyTo(R"({"id":2})", "Мирел Васк: ответ длиннее 64 МиБ не передан") + "\n" +
+                               "{\"id\":3}\n");
 }
 
 }  // namespace

@@ -33,6 +33,6 @@ export async function assertChecksAreRecorded(page, storedJournal) {
   const journal = await storedJournal();
   assert.equal(journal.length, 22);
 
-  assert.match((await send({ symbol: "NOSUCHUSDT" }))[0].error, /^Bybit: /);
+  assert.match((await send({ symbol: "NOSUCHUSDT" }))[0].error, /^Биржа Bybit отклонила запрос по NOSUCHUSDT: /);
   assert.deepEqual(await storedJournal(), journal);
 }

@@ -41,3 +41,17 @@ export async function check(page, values = {}) {
   assert.equal(await page.textContent("#error"), "");
   return shown(page, "#result");
 }
+
+/** The nine stages, in their order on the side panel. */
+export const STAGES = ["start", "coins", "state", "idea", "test", "journal", "paper", "ref", "settings"];
+
+/** Opens each stage in turn, waits until it has loaded, and gives the visit's answers by stage. */
+export async function visitStages(page, visit) {
+  const answers = [];
+  for (const stage of STAGES) {
+    await page.evaluate((stage) => document.querySelector(`[data-tab=${stage}]`)?.click(), stage);
+    await page.waitForFunction(() => !document.querySelector("[aria-busy=true]"));
+    answers.push(...(await visit(stage)).map((answer) => `${stage}: ${answer}`));
+  }
+  return answers;
+}

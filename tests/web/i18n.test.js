@@ -33,7 +33,7 @@ test("a text is translated by the first rule that fits it", () => {
     ["Удалить сессию?", "Delete the session?"],
     ["  Удалить \n сессию? ", "  Delete the session? "],
     ["Цена в $& (оценка)", "Price in $& (estimate)"],
-    ["(5.0 % против -1.2 %)", "(-1.2 % is beaten by 5.0 %)"],
+    ["(5.0 % против -1.2 %)", "(-1.2\u00a0% is beaten by 5.0\u00a0%)"],
     ["Эталон «удержание той же монеты» выбран", "“holding the same coin” is the benchmark"],
     ["Журнал: 3 попытки", "Journal: 3 attempts"],
     ["не меньше, 2020 (4.5 г.)", "at least, 2020 (4.5 y)"],

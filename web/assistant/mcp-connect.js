@@ -3,6 +3,7 @@ import { ADDRESSES } from "../config.js";
 import { cursorLink, mergeClaudeConfig, snippet, vscodeLink } from "../lib/mcp/connect.js";
 import { messageLine } from "../ui/device/message.js";
 import { button, fill, h } from "../ui/dom.js";
+import { clockTime } from "../ui/format.js";
 
 /**
  * @typedef {object} ConnectOptions
@@ -20,7 +21,7 @@ const snippetBlock = (exe) => h("pre", { class: "snippet notr", tabindex: 0 }, s
 
 /** @param {import("./mcp-local.js").LocalState} [state] */
 export function statusText({ sessions, lastCall } = { sessions: 0, lastCall: null }) {
-  const when = lastCall ? new Date(lastCall).toLocaleTimeString() : "ещё не было";
+  const when = lastCall ? clockTime(lastCall) : "ещё не было";
   return `Подключено ассистентов сейчас: ${sessions}. Последний вызов: ${when}.`;
 }
 

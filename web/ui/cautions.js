@@ -10,7 +10,8 @@ export function scanWarning(plankNow, plankAfter) {
   return `Этот скан поднимет планку с ${fixed(plankNow, 2)} до ${fixed(plankAfter, 2)}: после него каждой следующей идее будет труднее пройти проверку, в том числе уже проверенным.`;
 }
 
-function doubtOfLastCheck({ beat, tExcess, plank, benchmarkLabel, symbol }) {
+function doubtOfLastCheck({ beat, tExcess, plank, benchmarkLabel, symbol, noTrades }) {
+  if (noTrades) return `Идея не совершила ни одной сделки на ${symbol}: торговать по ней на бумаге пока нечем.`;
   if (beat === false) return `Идея не обогнала эталон «${benchmarkLabel}» на ${symbol}.`;
   return tExcess > plank
     ? null

@@ -1,6 +1,7 @@
 // Building and finding elements. A text given to any function here reaches the document as text, never as markup.
 
 import { failureText } from "../desktop.js";
+import { unbroken } from "./format.js";
 import { known } from "./translate.js";
 
 /** @typedef {Node | string | number | null | undefined | false | any[]} Child Lists may nest; null and false are skipped. */
@@ -31,7 +32,7 @@ const nodes = (kids, translated) =>
   kids
     .flat(Infinity)
     .filter((kid) => kid != null && kid !== false)
-    .map((kid) => (kid instanceof Node ? kid : translated ? known(String(kid)) : String(kid)));
+    .map((kid) => (kid instanceof Node ? kid : unbroken(translated ? known(String(kid)) : String(kid))));
 
 /**
  * Creates an element. Null and false attributes are skipped, true gives an empty attribute,

@@ -1,22 +1,28 @@
 // Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
 
-/** @typedef {number | null | undefined} Figure */
+import { DASH, date, orDash } from "../lib/forms.js";
+import { language } from "./translate.js";
 
-export const DASH = "—";
+/** @typedef {import("../lib/forms.js").Figure} Figure */
+
+export { DASH, date, orDash };
 
 export const EXN = { bybit: "Bybit", binance: "Binance", okx: "OKX" };
 
 /** @param {string} key */
 export const exchangeName = (key) => (Object.hasOwn(EXN, key) ? EXN[key] : (key ?? DASH));
 
-/** @type {(show: (x: number) => string) => (x: Figure) => string} */
-export const orDash = (show) => (x) => (typeof x === "number" && Number.isFinite(x) ? show(x) : DASH);
-
 /** @type {(x: Figure, digits: number) => string} A value that rounds to zero loses its sign. */
 export const fixed = (x, digits) => orDash((v) => v.toFixed(digits).replace(/^-(?=[0.]+$)/, ""))(x);
 
+/** The blank between a number and its unit: a line never breaks there. */
+export const UNIT_GAP = "\u00a0";
+
+/** Holds each number to the unit after it, in a text that was written with plain blanks. @param {string} text */
+export const unbroken = (text) => text.replace(/(\d) (?=%)/g, `$1${UNIT_GAP}`);
+
 /** A value that is already in percent. @type {(x: Figure, digits: number) => string} */
-export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)} %`)(x);
+export const percent = (x, digits) => orDash((v) => `${fixed(v, digits)}${UNIT_GAP}%`)(x);
 
 /** A fraction in percent, with one decimal. */
 export const pct = orDash((x) => percent(x * 100, 1));
@@ -46,11 +52,24 @@ export const money = (x, currency) => orDash((v) => (currency === "BTC" ? `₿${
 /** An ISO time as YYYY-MM-DD HH:MM. @param {unknown} iso */
 export const isoMinute = (iso) => (typeof iso === "string" && iso ? iso.slice(0, 16).replace("T", " ") : DASH);
 
-/** The UTC date of unix seconds. */
-export const date = orDash((t) => new Date(t * 1000).toISOString().slice(0, 10));
-
 /** The UTC date and time of unix seconds, to the minute. */
 export const dt = orDash((t) => isoMinute(new Date(t * 1000).toISOString()));
+
+/**
+ * A clock time in the form of the interface language: 15:06:10 in Russian, 3:06:10 PM in English.
+ * @param {number | Date} time
+ * @param {{seconds?: boolean, lang?: string}} [how]
+ */
+export function clockTime(time, { seconds = true, lang = language() } = {}) {
+  return new Date(time).toLocaleTimeString(lang, { timeStyle: seconds ? "medium" : "short" });
+}
+
+/**
+ * The full stop that ends a text as a sentence: none when it already ends as one, such as a text of the calculation
+ * layer that closes with "…)." or "?". It stays a piece of its own, so the text keeps its dictionary key.
+ * @param {string} text
+ */
+export const stopAfter = (text) => (/[.!?…]["»)]*$/.test(text.trim()) ? "" : ".");
 
 /** @param {string} text */
 export const capitalized = (text) => text.charAt(0).toUpperCase() + text.slice(1);

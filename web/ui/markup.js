@@ -2,21 +2,19 @@
 // The definitions and their popups come with the terms module, which is loaded on its own; until it is there, and
 // for good when it cannot be loaded, a term reads as its plain text.
 
+import { BOLD_RE, stripTerms, TERM_RE } from "../lib/forms.js";
 import { fill, h } from "./dom.js";
 import { T as translate } from "./translate.js";
 
 /** @typedef {(text: string) => string} Translate */
 
-export const TERM_RE = /\[\[([^\]|]+)(?:\|([^\]]+))?\]\]/g;
+export { stripTerms, TERM_RE };
+
 const PUNCTUATED_TERM_RE = new RegExp(`([(«]*)${TERM_RE.source}([.,;:!?)»]*)`, "g");
-const BOLD_RE = /\*\*(.+?)\*\*/g;
 /** Where a line must not break: inside "12 500" and "5 %", unless that is part of a term's key. */
 const BLANK_IN_NUMBER = /(?<=\d) (?=\d{3}\b|%)(?<!\[\[[^\]|]*)/g;
 const TERMS_SKIP_IN = ".notr, script, style, textarea, select, option";
 const TERMS_PLAIN_IN = "button, label, a, summary";
-
-/** The text as it is shown, for places where a button may not stand and for search. @param {string} text */
-export const stripTerms = (text) => text.replace(BOLD_RE, "$1").replace(TERM_RE, (_, key, shown) => shown ?? key);
 
 /** @param {string} text */
 export const termKeys = (text) => [...text.matchAll(TERM_RE)].map((match) => match[1]);
@@ -81,6 +79,23 @@ export function termNode(text, T = translate, { plain = false } = {}) {
   refill();
   if (T) refills.set(span, refill);
   return span;
+}
+
+/** The first of the private characters that stand in for pieces while a sentence around them is translated. */
+const FIRST_PLACE = 0xe000;
+const PLACE = /[\uE000-\uE0FF]/g;
+
+/**
+ * A sentence with markup around pieces that are translated on their own, such as parameters in words: the
+ * dictionary knows the sentence with a stand-in in each piece's place, so a piece cannot be mistaken for the
+ * sentence around it, whatever its punctuation.
+ * @type {(sentence: (...places: string[]) => string, ...pieces: string[]) => HTMLElement}
+ */
+export function termNodeAround(sentence, ...pieces) {
+  const places = pieces.map((_, i) => String.fromCharCode(FIRST_PLACE + i));
+  const T = (/** @type {string} */ text) =>
+    translate(text).replace(PLACE, (place) => translate(pieces[place.charCodeAt(0) - FIRST_PLACE] ?? ""));
+  return termNode(sentence(...places), T);
 }
 
 /** `termNode` in the interface language; safe to hand to `map`. @param {string} text */

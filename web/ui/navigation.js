@@ -147,12 +147,14 @@ export function initNavigation() {
   };
   onClick("#side [data-mode]", openLearning);
   onClick("#side [data-side]", openWork);
-  onClick("#side [data-scn=new]", () => inScenarios(() => scenarios()?.setMode("task", "choose")));
+  const chooseTask = () => inScenarios(() => scenarios()?.setMode("task", "choose"));
+  onClick("#side [data-scn=new]", chooseTask);
   onClick("#side [data-scn=tools]", switchScenarioMode);
   onClick("#side [data-tab]", ({ tab }) => openStage(tab));
   onClick("#sideMenu", () => $("side").classList.toggle("open"));
   onClick("#journalPill", () => openStage("ref", "plank"));
-  onClick("[data-more]", ({ more }) => (more === "scn" ? switchScenarioMode() : openStage(more)));
+  const fromMore = { scn: switchScenarioMode, new: chooseTask };
+  onClick("[data-more]", ({ more }) => (fromMore[more] ?? (() => openStage(more)))());
   onClick("[data-go]", ({ go }) => openStage(go));
   onClick("[data-open]", ({ open }) => openStage(open));
   onClick("#testMode button", ({ m }) => testMode(m));

@@ -15,7 +15,7 @@ import { EXN, pct } from "./format.js";
 import { openAttempt } from "./journal/attempt.js";
 import { initJournal } from "./journal/journal.js";
 import { journal, loadJournal, plankNow } from "./journal/records.js";
-import { addCoin, restoreCoins } from "./market/coin-list.js";
+import { addTradedCoin, restoreCoins } from "./market/coin-list.js";
 import { initCoins } from "./market/coins.js";
 import { initRates } from "./market/rates.js";
 import { initState } from "./market/state.js";
@@ -87,7 +87,8 @@ export const workBridge = (calc) => ({
   setIdea,
   setSymbol,
   setTf,
-  addCoin,
+  /** @param {string} raw */
+  addCoin: (raw) => addTradedCoin(raw, currentReq().exchange),
   setCustom,
   getCustom,
   onBuilder,

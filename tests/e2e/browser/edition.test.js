@@ -48,7 +48,10 @@ test("a check outlives a reload, and exchange files pass between the two edition
   assert.equal((await desktop.api("api/sync/import", JSON.parse(file.text))).journalAdded, 1);
 
   await upload(page, "not a file of ours");
-  await page.locator("#syncStatus").getByText("Не получилось: ").waitFor();
+  await page
+    .locator("#syncStatus")
+    .getByText("Не получилось: Это не файл обмена «Мирел Васк»", { exact: true })
+    .waitFor();
   await desktop.api("api/test", { ...CHECK, symbol: "ETHUSDT" });
   await upload(page, JSON.stringify(await desktop.api("api/sync/export")));
   await page
@@ -86,7 +89,11 @@ test("without a worker the course is offered alone", async (t) => {
   const browser = await started(t, startBrowser, { serve });
   const page = await browser.open();
   await page.locator("#learnArea").waitFor();
-  assert.equal(await page.evaluate(() => window.quarvelMeta.strategies.length), 40);
+  const { strategies } = JSON.parse(readFileSync(new URL("meta.json", SITE_URL), "utf8"));
+  assert.deepEqual(
+    await page.evaluate(() => window.quarvelMeta.strategies.map(({ key }) => key)),
+    strategies.map(({ key }) => key),
+  );
   await page.click("#side [data-side=work]");
   await page.getByText("Рабочий режим здесь пока недоступен").waitFor();
   browser.errors.length = 0; // the refused script

@@ -18,6 +18,17 @@ test("damaged stored state starts as a first visit does, and the chosen mode out
   await shown(page, "#tab-start:visible", /Мастер шагов выключен/);
 });
 
+test("the wizard opens at its first step: coins that no one picked by hand are not yet picked", async () => {
+  const page = await openTools(browser);
+  await page.click("#wizOnBtn");
+  const head = await shown(page, "#wizard", /Шаг 1 из 5 — Монеты/);
+  assert.match(head, /по умолчанию отмечены все/);
+  assert.doesNotMatch(head, /✓/);
+  await page.click("[data-tab=coins]");
+  await page.locator("#coinTable input[type=checkbox]").first().click();
+  await shown(page, "#wizard .wizdots .ok", /Монеты/);
+});
+
 test("the wizard follows the facts along the chosen path, and stays out of the guided tasks", async () => {
   const page = await openTools(browser);
   await page.click("#wizOnBtn");

@@ -2,12 +2,10 @@
 // Russian, apart from the language selector, and the translation layer has met no text it could not translate.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
+import { LANGUAGES } from "../../../scripts/i18n/lines.js";
 import { MODULES } from "../../../web/course/index.js";
 import { DESKTOP, PHONE, startBrowser } from "../../support/browser.js";
-import { check, openTools } from "../../support/work-page.js";
-
-const LANGUAGES = ["en", "es", "pt", "zh"];
-const STAGES = ["start", "coins", "state", "idea", "test", "journal", "paper", "ref", "settings"];
+import { check, openTools, visitStages } from "../../support/work-page.js";
 
 let browser;
 before(async () => (browser = await startBrowser()));
@@ -49,12 +47,7 @@ const missing = (page) => page.evaluate(() => [...globalThis.QuarvelI18n.missing
 for (const lang of LANGUAGES) {
   test(`${lang}: the stages and a check's result speak the language`, async () => {
     const page = await openTools(browser, { viewport: DESKTOP, storage: { "quarvel.lang": lang } });
-    const found = [];
-    for (const stage of STAGES) {
-      await page.evaluate((stage) => document.querySelector(`[data-tab=${stage}]`)?.click(), stage);
-      await settled(page);
-      found.push(...(await russianShown(page, "body")).map((text) => `${stage}: ${text}`));
-    }
+    const found = await visitStages(page, () => russianShown(page, "body"));
     await check(page);
     found.push(...(await russianShown(page, "body")).map((text) => `result: ${text}`));
     assert.deepEqual({ found, missing: await missing(page) }, { found: [], missing: [] });
@@ -66,11 +59,7 @@ for (const lang of LANGUAGES) {
     const clipped = [];
     await check(page);
     clipped.push(...(await overflowing(page)).map((box) => `result: ${box}`));
-    for (const stage of STAGES) {
-      await page.evaluate((stage) => document.querySelector(`[data-tab=${stage}]`)?.click(), stage);
-      await settled(page);
-      clipped.push(...(await overflowing(page)).map((box) => `${stage}: ${box}`));
-    }
+    clipped.push(...(await visitStages(page, () => overflowing(page))));
     assert.deepEqual(clipped, []);
     await page.context().close();
   });

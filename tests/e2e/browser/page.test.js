@@ -71,8 +71,13 @@ test("the reference is filtered and searched, and opens its terms and hypotheses
   await page.click("#refMode [data-m=cat]");
   await page.selectOption("#catFilter", "⏸");
   assert.deepEqual([...new Set(await page.locator("#refCat .badge").allTextContents())], ["⏸"]);
+  // The first idea of the catalogue has no verdict of the research, only this program's own run of carry on one coin.
   await page.click("#catOnly .hypo-link");
   await shown(page, "dialog.hypo", /Что хотели узнать.*Итог/);
+  assert.deepEqual(await page.locator("dialog.hypo .verdict").allTextContents(), [
+    "Вывода исследования в программе нет (⏸).",
+    "Собственная проверка программы: ✅ все прогоны выше планки.",
+  ]);
   await page.mouse.click(5, 5);
   await page.waitForSelector("dialog.hypo", { state: "detached" });
 });

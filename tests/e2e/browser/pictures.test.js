@@ -2,10 +2,11 @@
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
+import { LANGUAGES } from "../../../scripts/i18n/lines.js";
 import { DESKTOP, PHONE, startBrowser } from "../../support/browser.js";
 import { SITE_URL } from "../../support/layer.js";
 
-const TRANSLATED = ["en", "es", "pt", "zh"].filter((lang) => existsSync(new URL(`i18n/${lang}.json`, SITE_URL)));
+const TRANSLATED = LANGUAGES.filter((lang) => existsSync(new URL(`i18n/${lang}.json`, SITE_URL)));
 
 function serveInspection(request, response) {
   if (request.url !== "/inspection.js") return false;

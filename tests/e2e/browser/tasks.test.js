@@ -145,8 +145,8 @@ test("C: three bots are compared, one is checked in detail and then watched with
   await tap(page, /^Проверить$/);
   await shown(page, "#scenario #result");
   await reloadAndContinue(page);
-  // 900 candles are asked for; the newest of them is still forming and is left out.
-  await shown(page, "#scenario #result", /\(899 свечей/);
+  // 900 closed candles are asked for and answered.
+  await shown(page, "#scenario #result", /\(900 свечей/);
   assert.equal(await attempts(page), 4);
 
   await tapAll(page, "Далее", "Наблюдать на бумаге", "Начать наблюдение");
@@ -188,7 +188,7 @@ test("E: a synthetic pair's check is watched at its own costs, after a word of d
   await tapAll(page, "Альт или BTC", "Далее");
   await page.getByLabel("Название", { exact: true }).first().fill("Мой альт");
   await reloadAndContinue(page);
-  await says(page, /комиссия 0.2 %.*как в проверке/);
+  await says(page, /комиссия 0\.2\s%.*как в проверке/);
 
   await tap(page, /^Изменить$/);
   await page.fill("#fee", "0.3");

@@ -89,3 +89,36 @@ test("a relay with a bare environment starts the program in the tray, apart from
   assert.deepEqual(await once(child, "close"), [0, null]);
   assert.equal(await app.pid(), pid);
 });
+
+test("clients left open cannot lock a relay out, and a line too long to take is answered while the session goes on", async (t) => {
+  const app = await startDesktop({ args: ["--tray"] });
+  t.after(() => app.close());
+  await serveEcho(app);
+  const idle = [];
+  while (idle.length < 64)
+    idle.push(
+      net
+        .connect(socketOf(app))
+        .on("error", () => {})
+        .resume(),
+    );
+  await until(async () => (await app.invoke("mcp_status")).sessions === 64, "the idle sessions");
+
+  const relay = startRelay(app);
+  assert.equal(await relay.ask('{"id":1}'), '66:{"id":1}');
+  assert.deepEqual(await app.invoke("mcp_status"), { sessions: 64 });
+  const tooLong = JSON.stringify({
+    jsonrpc: "2.0",
+    id: 2,
+    method: "tools/call",
+    params: { text: "x".repeat(1 << 20) },
+  });
+  assert.deepEqual(JSON.parse(await relay.ask(tooLong)), {
+    error: { code: -32000, message: "Мирел Васк не принимает запросы длиннее 1 МиБ" },
+    id: 2,
+    jsonrpc: "2.0",
+  });
+  assert.equal(await relay.ask('{"id":3}'), '66:{"id":3}');
+  assert.equal(relay.child.exitCode, null);
+  await until(() => idle.filter((client) => client.destroyed).length === 1, "the quietest client's end");
+});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "analysis/proscons.h"
+#include "analysis/stats.h"
 #include "support/dates.h"
 #include "tests/lib/analysis/case.h"
 
@@ -12,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -115,12 +117,12 @@ TEST(OtherVenue, ComparesOnlyTheCommonPeriodAndTellsOfAnEarlierLiquidation) {
   EXPECT_THAT(
       found.explain,
       AllOf(StartsWith("На одном и том же периоде (2024-03-27 — 2024-12-31) идея дала "),
-            HasSubstr("биржа почти не влияет. Полная история на okx длиннее (с 2022-10-24, на bybit — с 2024-03-07)"),
+            HasSubstr("биржа почти не влияет. Полная история на OKX длиннее (с 2022-10-24, на Bybit — с 2024-03-07)"),
             EndsWith("— раньше общего периода: залог потерян, дальше торговля не считается.")));
 
   const Case brief(Candles(longer.end() - 50, longer.end()), smaTrend());
   EXPECT_THAT(otherVenue({main.subject(), "bybit", main.plan}, {}, {brief.subject(), "okx", brief.plan}).explain,
-              StartsWith("Общего периода, достаточного для сравнения, нет. Полная история на okx короче"));
+              StartsWith("Общего периода, достаточного для сравнения, нет. Полная история на OKX короче"));
 }
 
 TEST(Diagnose, LeavesOutAnotherExchangeWithTooFewCandles) {
@@ -179,6 +181,37 @@ TEST(ProsAndCons, SortEachFigureOntoItsSide) {
                                       "В рынке 25.0 % времени: меньше времени под риском"));
   EXPECT_THAT(found.cons, ElementsAre(StartsWith("t = −0.50 ниже"), StartsWith("[[Просадка]] больше"),
                                       StartsWith("Сделок 29"), HasSubstr("съели 3.0 [[")));
+}
+
+TEST(ProsAndCons, CreditNothingToAnIdeaThatNeverTraded) {
+  const CheckFigures idle{.total = 0,
+                          .benchmarkLabel = "удержание той же монеты",
+                          .benchmarkTotal = -0.28,
+                          .tExcess = 2.5,
+                          .plank = 1.96,
+                          .maxDrawdown = 0,
+                          .holdMaxDrawdown = -0.4,
+                          .trades = 0,
+                          .exposure = 0,
+                          .noTrades = true};
+  const ProsAndCons found = judge(idle);
+  EXPECT_THAT(found.pros, IsEmpty());
+  EXPECT_THAT(found.cons, ElementsAre("Ни одной сделки за этот период: оценивать нечего"));
+
+  CheckFigures cold = idle;
+  cold.historyTooShort = true;
+  EXPECT_THAT(judge(cold).cons,
+              ElementsAre(StartsWith("Ни одной сделки"), "История слишком коротка для этих параметров"));
+}
+
+TEST(Findings, FindNoStrengthInAnIdeaThatNeverTraded) {
+  const Case idle(randomWalk({.count = 150, .drift = -0.003}), smaTrend(200));
+  const FullAnalysis found = diagnose(idle.subject(), idle.strategy, idle.candidates(), {});
+  ASSERT_EQ(found.trades.count, 0u);
+  EXPECT_THAT(strengthsOf(found), ElementsAre(StartsWith("Сильных сторон нет: без единой сделки")));
+  EXPECT_THAT(weaknessesOf(found),
+              AllOf(ElementsAre(NO_TRADES_NOTE, StartsWith("Тест идёт на выжившей"), StartsWith("Один прогон")),
+                    Not(Contains(HasSubstr("эталон «")))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace mv::test {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 TEST(Rng, GivesThePublishedSequences) {
@@ -25,10 +26,46 @@ TEST(RandomPlacement, DrawsTheOrderFirstAndThenTheGaps) {
   EXPECT_FALSE(randomPlacement(durations, 4, 13, rnd));
 }
 
-TEST(Histogram, SpansTheValuesAndTheMark) {
-  const TotalsHistogram spread = histogram(Series{0, 1, 1.5, 2}, 4, 4);
-  EXPECT_THAT(spread, testing::FieldsAre(0, 4, ElementsAre(1, 2, 1, 0), 3));
-  EXPECT_THAT(histogram(Series{7, 7}, 7, 2), testing::FieldsAre(7, 7, ElementsAre(2, 0), 0));
+TEST(Histogram, SpreadsAHeavyTailOverEqualStepsOfTheFinalCapital) {
+  // Final capitals of 0.5, 1, 1.5, 2, 4, 8 and 16 times the stake: a linear axis puts five of the seven in its first
+  // bin; steps of 2^1.25 from 0.5 to 16 spread them.
+  const TotalsHistogram skewed = histogram(Series{-0.5, 0, 0.5, 1, 3, 7, 15}, 0, 4);
+  EXPECT_THAT(skewed.counts, ElementsAre(2, 2, 1, 2));
+  EXPECT_EQ(skewed.markBin, 0u);
+  EXPECT_THAT(skewed.edges,
+              ElementsAre(-0.5, DoubleNear(0.5 * std::pow(2, 1.25) - 1, 1e-12), DoubleNear(2 * std::sqrt(2) - 1, 1e-12),
+                          DoubleNear(0.5 * std::pow(2, 3.75) - 1, 1e-12), 15));
+}
+
+TEST(Histogram, SpansTheValuesTheMarkAndRuin) {
+  struct Row {
+    Series values;
+    double mark;
+    int bins;
+    std::vector<int> counts;
+    size_t markBin;
+    Series edges;
+  };
+  const Row rows[] = {
+      {{0, 1, 1.5, 2},
+       4,
+       4,
+       {1, 1, 2, 0},
+       3,
+       {0, std::sqrt(std::sqrt(5)) - 1, std::sqrt(5) - 1, std::pow(5, 0.75) - 1, 4}},
+      {{-1, 0, 3}, 0, 2, {2, 1}, 0, {-1, 1, 3}},  // a ruined run has no logarithm: it joins the lowest bin
+      {{-1, -1}, -1, 2, {2, 0}, 0, {-1, -1, -1}},
+      {{7, 7}, 7, 2, {2, 0}, 0, {7, 7, 7}},
+  };
+  for (const Row& row : rows) {
+    const TotalsHistogram found = histogram(row.values, row.mark, row.bins);
+    EXPECT_EQ(found.counts, row.counts) << row.values[0];
+    EXPECT_EQ(found.markBin, row.markBin) << row.values[0];
+    ASSERT_EQ(found.edges.size(), row.edges.size());
+    for (size_t edge = 0; edge < row.edges.size(); ++edge) EXPECT_NEAR(found.edges[edge], row.edges[edge], 1e-12);
+    EXPECT_EQ(found.lo, row.edges.front());
+    EXPECT_EQ(found.hi, row.edges.back());
+  }
 }
 
 TEST(MonteCarlo, ResamplesTradesAsTheOddsSay) {

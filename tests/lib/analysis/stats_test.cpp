@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/json.h"
+
 namespace mv {
 namespace {
 
@@ -12,8 +14,9 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+/// The returns of an idea that traded once.
 BacktestResult resultOf(Series strat, Series hold) {
-  return {.strat = strat, .hold = hold, .stratCurve = curveOf(strat), .holdCurve = curveOf(hold)};
+  return {.strat = strat, .hold = hold, .stratCurve = curveOf(strat), .holdCurve = curveOf(hold), .trades = 1};
 }
 
 /// Returns whose logarithms are the given ones.
@@ -54,6 +57,21 @@ TEST(Analyse, TheVerdictNeedsBothAHigherTotalAndTheBar) {
   const TestStats level = analyse(resultOf({0.1, -0.1}, {0.1, -0.1}), 365, 1);
   EXPECT_EQ(level.verdict, "Идея не обогнала эталон «удержание той же монеты» за этот период.");
   EXPECT_EQ(level.yearsToSignificance, std::nullopt);
+}
+
+TEST(Analyse, AnIdeaThatNeverTradedClaimsNoEdgeOverAFallingBenchmark) {
+  Series falls(30);
+  for (size_t i = 0; i < falls.size(); ++i) falls[i] = i % 2 ? -0.01 : -0.03;
+  BacktestResult idle = resultOf(Series(30, 0), falls);
+  idle.trades = 0;
+  const TestStats stats = analyse(idle, 3, 1);
+  EXPECT_GT(stats.tExcess, stats.plank) << "a sure win over a steady fall";
+  EXPECT_TRUE(stats.noTrades);
+  EXPECT_FALSE(stats.significant);
+  EXPECT_EQ(stats.yearsToSignificance, std::nullopt);
+  EXPECT_THAT(stats.verdict, StartsWith("За этот период идея не совершила ни одной сделки"));
+  EXPECT_EQ(toJson(stats)["noTrades"], true);
+  EXPECT_FALSE(toJson(analyse(resultOf(Series(30, 0), Series(30, 0)), 3, 1)).contains("noTrades"));
 }
 
 TEST(Analyse, JudgesAgainstTheChosenBenchmarkAndListsTheOthers) {

@@ -136,7 +136,7 @@ TEST(Ideas, CatalogueRulesOpenInTheBuilderAsTheSameIdea) {
     const Strategy custom = strategyFromJson("custom", Json(), member(entry, "spec"));
     EXPECT_EQ(strategyReturns(bars, planFor(custom, bars)), strategyReturns(bars, plan)) << key;
   }
-  EXPECT_EQ(keys.size(), 40u);
+  EXPECT_EQ(keys.size(), allIdeas().size()) << "every idea once";
 }
 
 TEST(Ideas, UseEveryParameterUpToItsBounds) {

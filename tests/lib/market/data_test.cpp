@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "market/candle-cache.h"
+#include "market/funding.h"
+#include "market/pairs.h"
 #include "tests/support/fake-exchanges.h"
 
 namespace mv::test {
@@ -50,6 +52,7 @@ TEST_F(CandleLoading, PagesThroughEachExchangeToTheStartOfHistory) {
   };
   for (const auto& [exchange, market, pages, address] : cases) {
     SCOPED_TRACE(address);
+    host.advance(1);  // the last case's requests are no reason to wait
     const double before = host.nowMs();
     const Candles bars = load({.exchange = exchange, .market = market});
     EXPECT_EQ(bars.size(), kForming);
@@ -72,10 +75,50 @@ TEST_F(CandleLoading, DownloadsOnlyWhatTheCacheLacks) {
   host.advance(400 * kHour);
   expectHistoryUpTo(load(), kForming + 399);
   EXPECT_EQ(takeRequests(), 1U) << "the tail";
-  EXPECT_EQ(parseCache(stored()).bars.size(), 900U);
+  EXPECT_EQ(parseCache(stored()).bars.size(), 901U) << "and the forming candle";
 
-  EXPECT_EQ(load({.maxBars = 2100}).size(), 2099U);
+  EXPECT_EQ(load({.maxBars = 2100}).size(), 2100U);
   EXPECT_EQ(load({.maxBars = 5000}).size(), kForming + 400) << "a history cut to size is not a whole one";
+}
+
+TEST_F(CandleLoading, AnswersAsManyClosedCandlesAsAskedForWhetherTheCacheIsNewOrDeep) {
+  // Each count fills whole pages, so the forming candle takes a row of the last one.
+  const std::pair<const char*, int> cases[] = {{"bybit", 1000}, {"binance", 2000}, {"okx", 600}};
+  for (const auto& [exchange, count] : cases) {
+    SCOPED_TRACE(exchange);
+    for (const int asked : {count, 2200, count}) {
+      const Candles bars = load({.exchange = exchange, .maxBars = asked});
+      EXPECT_EQ(std::ssize(bars), asked);
+      expectHistoryUpTo(bars, kForming - 1);
+    }
+  }
+}
+
+TEST(CandleCacheAtItsLimit, StillAnswersTheMostThatMayBeAskedFor) {
+  FakeHost host;
+  FakeExchanges exchanges{host};
+  exchanges.add("BTCUSDT", "1h",
+                randomWalk({.count = MAX_BARS + 500, .stepSec = 3600, .lastOpen = host.nowSec() + 100 * kHour}));
+  const auto load = [&] { return host.run(loadCandles(host, "BTCUSDT", "1h", {.maxBars = MAX_BARS})); };
+  EXPECT_EQ(load().size(), size_t{MAX_BARS});
+  host.advance(10 * kHour);
+  EXPECT_EQ(load().size(), size_t{MAX_BARS}) << "after the tail joined the cache";
+}
+
+TEST_F(CandleLoading, PacesOkxAcrossLoadsThatRunTogether) {
+  exchanges.add("BTCUSDT", "1h", history);
+  std::vector<double> sent;
+  exchanges.intercept = [&](const std::string& url) -> std::optional<HttpResponse> {
+    if (url.find("okx") != std::string::npos) sent.push_back(host.nowMs());
+    if (url.find("funding-rate-history") == std::string::npos) return std::nullopt;
+    if (!queryValue(url, "after").empty()) return HttpResponse{200, R"({"code":"0","data":[]})"};
+    return HttpResponse{200, R"({"code":"0","data":[{"fundingTime":"1749960000000","fundingRate":"0.0001"}]})"};
+  };
+  auto funding = loadFunding(host, "SOLUSDT", {.exchange = "okx"});
+  host.run(loadSeries(host, "SOLUSDT/BTCUSDT", "1h", {.exchange = "okx"}));
+  host.run(std::move(funding));
+  ASSERT_EQ(sent.size(), 2 * 26U + 2) << "both legs to the start of their history, and two pages of funding";
+  for (size_t i = 1; i < sent.size(); ++i) EXPECT_GE(sent[i] - sent[i - 1], 110) << "request " << i;
 }
 
 TEST_F(CandleLoading, NeverAnswersAHalfFinishedCandleAsClosed) {
@@ -110,7 +153,7 @@ TEST_F(CandleLoading, ReadsBothStoredFormsAndNothingElse) {
     if (count > 0) {
       EXPECT_EQ(load({.cacheOnly = true}).size(), count) << text;
     } else {
-      EXPECT_THAT(errorOf([&] { load({.cacheOnly = true}); }), HasSubstr("Свечей SOLUSDT (1h, bybit) нет")) << text;
+      EXPECT_THAT(errorOf([&] { load({.cacheOnly = true}); }), HasSubstr("Свечей SOLUSDT (1h, Bybit) нет")) << text;
     }
   }
   EXPECT_EQ(takeRequests(), 0U);
@@ -118,13 +161,23 @@ TEST_F(CandleLoading, ReadsBothStoredFormsAndNothingElse) {
 
 TEST_F(CandleLoading, RetriesOnlyWhileTheExchangeIsBusy) {
   const std::tuple<const char*, HttpResponse, size_t, const char*> cases[] = {
-      {"bybit", {200, R"({"retCode":10006,"retMsg":"Too many visits"})"}, 3, "Bybit: Too many visits"},
-      {"okx", {200, R"({"code":"50011","msg":"Rate limit"})"}, 3, "OKX (SOL-USDT): Rate limit"},
+      {"bybit",
+       {200, R"({"retCode":10006,"retMsg":"Too many visits"})"},
+       3,
+       "Биржа Bybit отклонила запрос по SOLUSDT: Too many visits"},
+      {"okx", {200, R"({"code":"50011","msg":"Rate limit"})"}, 3, "Биржа OKX отклонила запрос по SOL-USDT: Rate limit"},
       {"binance", {429, ""}, 3, "Биржа вернула HTTP 429"},
       {"bybit", {503, ""}, 3, "Биржа вернула HTTP 503"},
       {"bybit", {404, ""}, 1, "Биржа вернула HTTP 404"},
-      {"bybit", {200, R"({"retCode":10001,"retMsg":"params error"})"}, 1, "Bybit: params error"},
-      {"binance", {200, "{}"}, 1, "Binance: неожиданный ответ"},
+      {"binance",
+       {400, R"({"code":-1121,"msg":"Invalid symbol."})"},
+       1,
+       "Биржа Binance отклонила запрос по SOLUSDT: Invalid symbol."},
+      {"bybit",
+       {200, R"({"retCode":10001,"retMsg":"params error"})"},
+       1,
+       "Биржа Bybit отклонила запрос по SOLUSDT: params error"},
+      {"binance", {200, "{}"}, 1, "Биржа Binance прислала неожиданный ответ"},
       {"okx", {200, "<html>"}, 1, "Биржа вернула ответ, который не удалось прочитать"},
   };
   for (const auto& row : cases) {

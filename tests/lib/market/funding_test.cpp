@@ -60,7 +60,7 @@ TEST_F(FundingCache, ServesForAnHourAndThenTakesOnlyNewerPayments) {
 
 TEST_F(FundingCache, TakesNothingFromAFailedDownload) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"msg":"Banned"})", "Binance: Banned"},
+      {R"({"msg":"Banned"})", "Биржа Binance отклонила запрос по SOLUSDT: Banned"},
       {"[]", "У SOLUSDT нет бессрочного фьючерса на Binance (или истории фандинга)"},
       {R"([{"fundingTime":1,"fundingRate":"0"},{"fundingTime":2}])",
        "Биржа вернула ответ, который не удалось прочитать"},
@@ -72,7 +72,7 @@ TEST_F(FundingCache, TakesNothingFromAFailedDownload) {
     EXPECT_EQ(errorOf([&] { load(); }), message);
   }
   EXPECT_EQ(errorOf([&] { load(false, true); }),
-            "Нет сохранённого фандинга SOLUSDT (binance) для пересчёта: проверьте идею заново");
+            "Нет сохранённого фандинга SOLUSDT (Binance) для пересчёта: проверьте идею заново");
   EXPECT_EQ(errorOf([&] { host.run(loadFunding(host, "../USDT")); }),
             "Фандинг есть только у бессрочных фьючерсов к USDT (например, BTCUSDT)");
 }

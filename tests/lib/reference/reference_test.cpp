@@ -17,14 +17,22 @@ TEST(Reference, EveryCardIsCompleteAndClaimsNoVerdictWithoutAResult) {
     for (const char* part : {"name", "area", "question", "rules", "data", "check", "pass", "result", "doc"}) {
       EXPECT_NE(toText(card[part]), "") << code << " " << part;
     }
-    const bool unknown = toText(card["result"]).starts_with("Записи о результате в программе нет");
+    const std::string result = toText(card["result"]);
+    const bool unknown = result.starts_with("Записи о результате в программе нет") ||
+                         result.starts_with("Записи о результате исходной проверки в программе нет");
     EXPECT_EQ(card["status"] == "⏸", unknown) << code;
   }
 }
 
 TEST(Reference, AMeasuredCardKeepsTheResearchApartFromOurOwnCheck) {
-  const Json card = hypotheses()["H7d"];
-  EXPECT_EQ(card["status"], "✅") << "the research's status, though our runs do not clear the bar";
+  const Json cards = hypotheses();
+  const Json& card = cards["H7d"];
+  EXPECT_EQ(card["status"], "✅") << "the research's status";
+  EXPECT_EQ(card["ownStatus"], "❌") << "neither of our two runs clears the bar";
+  // Our one run of carry on a single coin is not the research's verdict on carry spread over many coins.
+  EXPECT_EQ(cards["S1-5"]["status"], "⏸");
+  EXPECT_EQ(cards["S1-5"]["ownStatus"], "✅");
+  EXPECT_TRUE(isAbsent(member(cards["H1"], "ownStatus"))) << "a card we did not check has no verdict of ours";
   EXPECT_THAT(toText(card["result"]), testing::ContainsRegex("^Это принятый вывод.*собственная проверка.*0 из 2\\.$"));
   EXPECT_THAT(toText(card["data"]), HasSubstr("Binance BTCUSDT (1D) с 2017-08-17"));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analysis/stats.h"
 #include "service/prepare.h"
 #include "service/service.h"
 #include "support/dates.h"
@@ -98,6 +99,36 @@ TEST_F(Check, ALiquidationIsDatedInTheFirstNote) {
   EXPECT_EQ(answer["notes"][0], fill("Дата ликвидации: {0}.", isoDate(toNumber(answer["liquidationAt"]))));
 }
 
+TEST_F(Check, AnIdeaThatNeverTradedSaysSoFirstAndClaimsNoEdge) {
+  struct Case {
+    std::string_view changes;
+    bool tooShort;
+  };
+  for (const auto& [changes, tooShort] : {
+           Case{R"({"params":{"period":"200"},"maxBars":151})", true},
+           Case{R"({"strategy":"custom","spec":{"indicators":[{"name":"rsi","id":"rsi","params":{"period":14}}],)"
+                R"("entry":{"conditions":[{"left":"rsi","op":"<","right":0}]}},"maxBars":151})",
+                false},
+       }) {
+    SCOPED_TRACE(changes);
+    const Json answer = check(changes);
+    EXPECT_EQ(answer["strategy"]["trades"], 0);
+    EXPECT_TRUE(answer.contains("noTrades") && answer.at("noTrades") == true);
+    EXPECT_EQ(answer["significant"], false);
+    EXPECT_TRUE(answer["yearsToSignificance"].is_null()) << "no span of years tells luck from an idea that did nothing";
+    EXPECT_THAT(toText(answer["verdict"]), StartsWith("За этот период идея не совершила ни одной сделки"));
+    ASSERT_GE(answer["notes"].size(), 2u);
+    EXPECT_EQ(answer["notes"][0], NO_TRADES_NOTE);
+    EXPECT_EQ(answer.contains("historyTooShort"), tooShort);
+    EXPECT_EQ(toText(answer["notes"][1]).starts_with("История слишком коротка для этих параметров: за 151 свечей"),
+              tooShort)
+        << answer["notes"][1].dump();
+  }
+  const Json traded = check(R"({"maxBars":151})");
+  EXPECT_GT(traded["strategy"]["trades"], 0);
+  EXPECT_FALSE(traded.contains("noTrades") || traded.contains("historyTooShort"));
+}
+
 TEST_F(Check, ABadRequestFailsWithItsMessageAndRecordsNothing) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {R"({"strategy":null})", "Неизвестная стратегия", false},
@@ -108,7 +139,7 @@ TEST_F(Check, ABadRequestFailsWithItsMessageAndRecordsNothing) {
       {R"({"tf":"2h"})", "Допустимые периоды свечи", false},
       {R"({"strategy":"alt_btc_sma"})", "Эта идея работает только на паре к BTC", false},
       {R"({"strategy":"grid","grid":{"market":"perp"},"symbol":"SOLBTC"})", "Фьючерсная сетка — только", false},
-      {R"({"cacheOnly":true})", "Свечей SOLUSDT (1D, bybit) нет на этом устройстве", false},
+      {R"({"cacheOnly":true})", "Свечей SOLUSDT (1D, Bybit) нет на этом устройстве", false},
       {R"({"strategy":"grid","leverage":2})", "Плечо сетки задаётся в настройках сетки", true},
       {R"({"strategy":"sma_cross","params":{"fast":60}})", "Быстрая средняя должна быть короче", true},
       {R"({"until":0})", "Слишком мало свечей", true},

@@ -1,6 +1,8 @@
 // The answers of the analysis, the scan and the replay, and what each of them records.
 #include <gmock/gmock.h>
 
+#include "engine/strategies.h"
+#include "market/data.h"
 #include "records/oosviews.h"
 #include "service/service.h"
 #include "support/dates.h"
@@ -105,7 +107,10 @@ TEST_F(Robustness, WhatIsRefusedOrDoesNotApplyRecordsNothing) {
 }
 
 TEST_F(Robustness, AScanIsPlannedWithoutCandles) {
-  EXPECT_EQ(post("api/scan/plan")["combos"], 912);
+  // By default, every idea on every coin to USDT and every candle size of the ideas.
+  const auto onUsdt =
+      std::count_if(allIdeas().begin(), allIdeas().end(), [](const Idea& idea) { return !idea.needsBtcPair; });
+  EXPECT_EQ(post("api/scan/plan")["combos"], static_cast<size_t>(onUsdt) * SYMBOLS.size() * std::size(IDEA_TFS));
   const Json plan = post(
       "api/scan/plan",
       R"({"ideas":["donchian","alt_btc_sma","magic"],"symbols":["solusdt","SOLBTC"],"tfs":["1m","4h","1D","1h"]})");
@@ -169,6 +174,33 @@ TEST_F(Robustness, AReplayGivesTheRecordedFiguresOfflineAfterMoreCandlesCame) {
   EXPECT_THAT(stringify(post("api/replay", R"({"index":0})")["judged"]["cons"]), HasSubstr("съели"));
   EXPECT_EQ(host.fetched.size(), downloads);
   EXPECT_EQ(journal().size(), 7u);
+}
+
+TEST_F(Robustness, AReplayOfAFirstCheckGivesItsFiguresAfterADeeperOne) {
+  const Json first = post("api/test", R"({"maxBars":600})");
+  EXPECT_EQ(first["bars"], 600);
+  post("api/test", R"({"maxBars":1000})");
+  const Json again = post("api/test", R"({"maxBars":600})");
+  EXPECT_EQ(again["strategy"]["total"], first["strategy"]["total"]);
+  EXPECT_EQ(again["hold"]["total"], first["hold"]["total"]);
+
+  // What an older program recorded: an attempt on one candle fewer than it asked for.
+  post("api/test", R"({"maxBars":599})");
+  Json entries = Json::array();
+  for (const Json& entry : journal()) entries.push_back(entry);
+  entries[3]["maxBars"] = 600;
+  host.store().set(kJournalKey, entries);
+
+  exchanges.intercept = [](const std::string&) -> HttpResponse { fail("Нет связи с биржей: offline"); };
+  for (const int index : {0, 3}) {
+    const Json replay = post("api/replay", fill(R"({"index":{0}})", index));
+    const Json& entry = replay["entry"];
+    SCOPED_TRACE(stringify(entry));
+    EXPECT_EQ(replay["sameHistory"], true);
+    EXPECT_EQ(replay["result"]["bars"], entry["bars"]);
+    EXPECT_EQ(roundToDecimals(toNumber(replay["result"]["strategy"]["total"]), 4), entry["strategyTotal"]);
+    EXPECT_EQ(roundToDecimals(toNumber(replay["result"]["hold"]["total"]), 4), entry["holdTotal"]);
+  }
 }
 
 TEST_F(Robustness, AReplayFindsAMovedEntryAndRefusesWhatCannotBeRepeated) {

@@ -2,6 +2,7 @@
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import test from "node:test";
+import { LANGUAGES } from "../../../scripts/i18n/lines.js";
 import { FIGURES } from "../../../web/course/figures.js";
 import { COURSE_TERMS } from "../../../web/course/glossary.js";
 import { BLOCK_TYPES, MODULES } from "../../../web/course/index.js";
@@ -33,10 +34,11 @@ const markupOf = ({ text, caption, q, options = [], explain, steps = [] }) =>
   [text, caption, q, ...options, explain, ...steps.map((step) => step.caption)].filter((field) => field !== undefined);
 
 /** The program's own sources as [path, text]; translations repeat the Russian keys and are checked when built. */
+const TRANSLATIONS = new RegExp(`^web/(i18n|course/(${LANGUAGES.join("|")}))/`);
 const programSources = () =>
   ["web/", "lib/"]
     .flatMap((folder) => readdirSync(new URL(folder, ROOT), { recursive: true }).map((name) => folder + name))
-    .filter((path) => /\.(js|json|html|cpp|h)$/.test(path) && !/^web\/(i18n|course\/(en|es|pt|zh))\//.test(path))
+    .filter((path) => /\.(js|json|html|cpp|h)$/.test(path) && !TRANSLATIONS.test(path))
     .map((path) => [path, readFileSync(new URL(path, ROOT), "utf8")]);
 
 test("modules and lessons are numbered in order, and every lesson has a quiz", () => {
@@ -130,6 +132,20 @@ test("research boxes name known hypotheses, and try buttons lead to a stage and 
     assert.ok(!sub || SUB_TABS[stage]?.includes(sub), at);
     assert.ok(!strategy || ideas.includes(strategy), at);
     assert.ok(!symbol || meta.symbols.includes(symbol), at);
+  }
+});
+
+test("where a lesson counts the hypothesis cards by verdict, it counts the cards the program serves", () => {
+  const served = Object.values(meta.hypotheses);
+  const counted = blocks.filter(({ text }) => /\(([✅❌⏸🟡])\)/u.test(text ?? ""));
+  assert.ok(counted.length > 0, "no lesson counts the cards any more");
+  for (const { text, at } of counted) {
+    assert.match(text, new RegExp(`\\b${served.length} гипотез`), at);
+    for (const [, count, status] of text.matchAll(/(\d+)[^\d(]*\(([✅❌⏸🟡])\)/gu)) {
+      assert.equal(Number(count), served.filter((card) => card.status === status).length, `${at}: ${status}`);
+    }
+    const [, checked] = text.match(/(\d+) из этих гипотез программа проверила/) ?? [];
+    assert.equal(Number(checked), served.filter((card) => card.ownStatus).length, `${at}: checked by the program`);
   }
 });
 

@@ -16,6 +16,7 @@ const STRATEGIES = [
 const PASSED = { tExcess: 3, plank: 2, beat: true };
 const BELOW = { ...PASSED, tExcess: 2 };
 const LOST = { tExcess: 4, plank: 2, beat: false };
+const IDLE = { tExcess: 3, plank: 2, beat: null, noTrades: true };
 
 test("the decision counts the coins that have figures, and names the benchmark that was used", () => {
   const rival = "кэш в USDT";
@@ -27,11 +28,14 @@ test("the decision counts the coins that have figures, and names the benchmark t
     [[{ ...BELOW, rival }], "Обогнала эталон «кэш в USDT» на 1 из 1 монеты, планку не прошла", "deep"],
     [[LOST], "Не обогнала удержание ни на одной монете", "otherCoins"],
     [[{ ...LOST, rival }], "Не обогнала эталон «кэш в USDT» ни на одной монете", "otherCoins"],
+    [[IDLE, IDLE], "Ни одной сделки ни на одной монете", "otherCoins"],
+    [[IDLE, BELOW], "Обогнала удержание на 1 из 2 монет, планку не прошла", "deep"],
   ];
   for (const [rows, phrase, first] of cases) {
     assert.deepEqual([stripTerms(decide(rows).phrase), decide(rows).actions[0]], [phrase, first]);
   }
   assert.deepEqual(decideB([LOST]).actions, ["editRules", "otherCoins", "shelve"]);
+  assert.deepEqual(decideB([IDLE]).actions, ["editRules", "otherCoins", "shelve"]);
   assert.equal(bestRow([LOST, { ...BELOW, tExcess: 1 }, BELOW, { error: "нет сети" }]), BELOW);
 });
 

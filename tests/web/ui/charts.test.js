@@ -30,7 +30,7 @@ test("markers find their candles, widen the price range and answer to the pointe
   assert.deepEqual([lo, hi], [4, 6]);
   const plot = geometry(candles, markers, { start: 0, count: 3 }, 364);
   assert.deepEqual([plot.lo, plot.hi, plot.x(2)], [4.4, 15.6, 250]);
-  assert.equal(tipText(markerAt(plot, 259, plot.y(15))), "1970-01-01 00:16 · выход · 15 · -25.0 % · ликвидация");
+  assert.equal(tipText(markerAt(plot, 259, plot.y(15))), "1970-01-01 00:16 · выход · 15 · -25.0\u00a0% · ликвидация");
   assert.equal(tipText(markerAt(plot, 150, plot.y(5))), "1970-01-01 00:01 · покупка · 5 · стоп");
   assert.equal(markerAt(plot, 260, plot.y(15)), null);
 });

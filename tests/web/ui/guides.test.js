@@ -69,6 +69,17 @@ test("the quick report counts a draw as falling behind, and wraps any language",
     conclusion({ symbol: "BTCUSDT", tf: "4h", strategy: same, hold: same }, "Тренд"),
     "«Тренд» на BTCUSDT (4 ч) отстала от удержания монеты: +0.0 % против +0.0 %, самая глубокая просадка −25.0 % против −25.0 %.",
   );
+  const idle = {
+    symbol: "BTCUSDT",
+    tf: "1D",
+    strategy: { total: 0, maxDrawdown: 0 },
+    hold: { total: -0.28, maxDrawdown: -0.4 },
+  };
+  assert.equal(
+    conclusion({ ...idle, noTrades: true, historyTooShort: true }, "Тренд"),
+    "«Тренд» на BTCUSDT (1 д) не совершила ни одной сделки: история слишком коротка для этих параметров, сравнивать с удержанием нечего.",
+  );
+  assert.match(conclusion({ ...idle, noTrades: true }, "Тренд"), /не совершила ни одной сделки: условия входа ни разу/);
   const fits = (line) => line.length <= 6;
   assert.deepEqual(wrapped("up 12 % in all", fits), ["up", "12 %", "in all"]);
   assert.deepEqual(wrapped("该想法跑赢了持有策略", fits), ["该想法跑赢了", "持有策略"]);

@@ -1,6 +1,13 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { attemptSettings, attemptTitle, canReplay, formValues, journalRows } from "../../../web/ui/journal/entries.js";
+import {
+  attemptSettings,
+  attemptTitle,
+  canReplay,
+  formValues,
+  journalRows,
+  replayWarning,
+} from "../../../web/ui/journal/entries.js";
 import { addCoin, coinStore, pickCoin, picked, removeCoin, restoreCoins } from "../../../web/ui/market/coin-list.js";
 import { askInBatches } from "../../../web/ui/market/coin-rows.js";
 import { filterRows } from "../../../web/ui/scan/filter.js";
@@ -43,6 +50,23 @@ test("an attempt's title names what sets it apart, and only some attempts open",
     "Параметры: Период: 200.",
     "Настройки: биржа Bybit, X, свеча 1D, история — свечей, комиссия 0.1 %, проскальзывание 0.05 %, плечо 1x, эталон «coin», валюта отчёта USDT.",
   ]);
+});
+
+test("an attempt card says why its replay may differ from the record, and only when it does", () => {
+  const day = { tf: "1D", bars: 600, toT: 1749859200 };
+  const cases = [
+    [{ entry: day, result: { bars: 600, to: 1749859200 }, sameHistory: true }, /^$/],
+    [{ entry: { tf: "1D", bars: 599 }, result: { bars: 600, to: 1749859200 }, sameHistory: false }, /не сохранялась/],
+    [
+      { entry: day, result: { bars: 420, to: 1749859200 }, sameHistory: false },
+      /^На этом устройстве .*в записи: 600, последняя — 2025-06-14; здесь: 420, последняя — 2025-06-14\)/,
+    ],
+    [
+      { entry: { tf: "4h", bars: 500, toT: 1749974400 }, result: { bars: 500, to: 1749960000 }, sameHistory: false },
+      /в записи: 500, последняя — 2025-06-15 08:00; здесь: 500, последняя — 2025-06-15 04:00\)/,
+    ],
+  ];
+  for (const [replay, expected] of cases) assert.match(replayWarning(replay) || "", expected);
 });
 
 test("repeating an attempt sets every field that enters its key", () => {

@@ -136,7 +136,7 @@ function priceChart({
 
 function walkOrReal({ reveal = false, seed = 4 } = {}) {
   const random = rng(seed);
-  const walk = () => compound(times(299, () => Math.exp((random() - 0.5) * 0.065)));
+  const walk = () => compound(times(299, () => 1 + (random() - 0.5) * 0.065));
   const paths = [walk(), rebase(history("btc").c.slice(-700, -400)), walk(), walk()];
   const [width, height] = [(INNER - 10) / 2, 124];
   const frames = paths.flatMap((values, i) => {

@@ -5,6 +5,7 @@ import { bestAsk, marketOrder, quantityFor, spreadBps } from "../../sim/market.j
 import { sum } from "../../sim/maths.js";
 import { newestOnly } from "../../ui/api.js";
 import { button } from "../../ui/dom.js";
+import { clockTime } from "../../ui/format.js";
 import { fmt } from "../draw.js";
 import { choice, numberField, priceText, quantityText, remark, result, simulator } from "./widgets.js";
 
@@ -36,7 +37,7 @@ function describe(book, loadedAt, amount) {
   const firstAsks = book.asks.slice(0, 5).map(([price, quantity]) => `${priceText(price)} × ${quantityText(quantity)}`);
   return [
     result(
-      `${loadedAt.toLocaleTimeString("ru-RU")}: лучшая цена продавца ${priceText(bestAsk(book))}, спред ${fmt(spreadBps(book), 2)} б.п.`,
+      `${clockTime(loadedAt)}: лучшая цена продавца ${priceText(bestAsk(book))}, спред ${fmt(spreadBps(book), 2)} б.п.`,
       purchaseText(book, amount),
     ),
     remark(`Первые 5 уровней продавцов: ${firstAsks.join("; ")}`),

@@ -1,7 +1,6 @@
 // The calculation layer's answers as the plain texts that an assistant reads.
 import { ADDRESSES } from "../../config.js";
-import { date as dateOf, fixed, orDash } from "../../ui/format.js";
-import { stripTerms } from "../../ui/markup.js";
+import { date as dateOf, orDash, stripTerms } from "../forms.js";
 
 /** @typedef {(text: string) => string} Translate */
 
@@ -11,9 +10,14 @@ const MINUS = "−";
 
 export const stripMarkup = (text) => stripTerms(String(text ?? ""));
 
-export const pct = orDash((x) => `${x < 0 ? MINUS : "+"}${(Math.abs(x) * 100).toFixed(1)} %`);
+/**
+ * Every number of an answer text: the minus sign where it is below zero, never the hyphen, and "—" where it is missing.
+ * @type {(x: import("../forms.js").Figure, digits?: number) => string}
+ */
+export const num = (x, digits = 2) => orDash((v) => `${v < 0 ? MINUS : ""}${Math.abs(v).toFixed(digits)}`)(x);
 
-const num = orDash((x) => `${x < 0 ? MINUS : ""}${Math.abs(x).toFixed(2)}`);
+/** A fraction in percent, with its sign either way. */
+export const pct = orDash((x) => `${x < 0 ? "" : "+"}${num(x * 100, 1)} %`);
 
 /** The address that opens a check in the web edition. Values that are not plain words are left out. */
 export function openLink(request, lang) {
@@ -26,7 +30,7 @@ export function openLink(request, lang) {
 }
 
 /** @type {(before: number, after: number, tr: Translate) => string} */
-export const plankLine = (before, after, tr) => tr(`Планка значимости: ${fixed(before, 2)} → ${fixed(after, 2)}`);
+export const plankLine = (before, after, tr) => tr(`Планка значимости: ${num(before)} → ${num(after)}`);
 
 /**
  * @param {any} r the answer to a check
@@ -47,7 +51,7 @@ export function testText(r, before, request, lang, tr) {
     ),
     tr(`Удержание монеты: итог ${pct(r.hold.total)}, максимальная просадка ${pct(r.hold.maxDrawdown)}.`),
     tr(
-      `Эталон для вердикта: «${r.benchmarkLabel}»; t = ${fixed(r.tExcess, 2)} при планке ${fixed(r.plank, 2)} (уникальных попыток: ${r.attempts}).`,
+      `Эталон для вердикта: «${r.benchmarkLabel}»; t = ${num(r.tExcess)} при планке ${num(r.plank)} (уникальных попыток: ${r.attempts}).`,
     ),
     plankLine(before, r.plank, tr) + repeat,
     tr(

@@ -72,9 +72,10 @@ function addCoinForm(a) {
     autocapitalize: "characters",
   });
   const message = h("p", { class: "err", role: "alert" });
-  const onsubmit = (event) => {
+  const onsubmit = async (event) => {
     event.preventDefault();
-    const { symbol, error } = work.addCoin(input.value);
+    fill(message);
+    const { symbol, error } = await work.addCoin(input.value);
     if (symbol) change({ ...NO_RESULTS, coins: [...new Set([...a.coins, symbol])] });
     else fill(message, error);
   };

@@ -11,7 +11,7 @@ import { majorCoins, short } from "./catalog.js";
  */
 
 /** The statuses of the rows that have figures, best first. */
-const COUNTED = ["passed", "below", "lost"];
+const COUNTED = ["passed", "below", "lost", "idle"];
 
 /** @param {string[]} symbols */
 export function defaultCoins(symbols) {
@@ -71,6 +71,7 @@ export const resultRow = (symbol, answer) => ({
   tExcess: answer.tExcess,
   plank: answer.plank,
   beat: beatBenchmark(answer),
+  ...(answer.noTrades && { noTrades: true }),
   stratTotal: answer.strategy.total,
   holdTotal: answer.hold.total,
   stratDD: answer.strategy.maxDrawdown,
@@ -79,9 +80,10 @@ export const resultRow = (symbol, answer) => ({
 });
 
 /** @param {CoinResultRow} row */
-export function rowStatus({ error, skipped, beat, tExcess, plank }) {
+export function rowStatus({ error, skipped, noTrades, beat, tExcess, plank }) {
   if (error) return "error";
   if (skipped) return "skipped";
+  if (noTrades) return "idle";
   if (beat === false) return "lost";
   return tExcess > plank ? "passed" : "below";
 }
@@ -137,18 +139,27 @@ const lostDecision = (rival) => ({
   actions: ["otherCoins", "similar", "shelve"],
 });
 
+const idleDecision = () => ({
+  kind: "idle",
+  phrase: "Ни одной сделки ни на одной монете",
+  note: "Условия входа ни разу не выполнились, поэтому оценивать нечего: итог и просадка описывают деньги, не вложенные в рынок. Возьмите больше свечей или другие параметры.",
+  actions: ["otherCoins", "shelve"],
+});
+
 /** @type {(rows: CoinResultRow[]) => ScenarioDecision} */
 export function decide(rows) {
-  const [passed, below, lost] = COUNTED.map((status) => rows.filter((row) => rowStatus(row) === status).length);
-  const n = passed + below + lost;
+  const [passed, below, lost, idle] = COUNTED.map((status) => rows.filter((row) => rowStatus(row) === status).length);
+  const n = passed + below + lost + idle;
   const rival = bestRow(rows)?.rival;
   if (n === 0) return { kind: "none", phrase: "Ни одна монета не проверена.", note: "", actions: ["otherCoins"] };
   if (passed > 0) return passedDecision(passed, n);
-  return below > 0 ? belowDecision(below, n, rival) : lostDecision(rival);
+  if (below > 0) return belowDecision(below, n, rival);
+  return lost > 0 ? lostDecision(rival) : idleDecision();
 }
 
 const OWN_RULES_ACTIONS = {
   lost: ["editRules", "otherCoins", "shelve"],
+  idle: ["editRules", "otherCoins", "shelve"],
   below: ["deep", "editRules", "otherCoins", "shelve"],
 };
 

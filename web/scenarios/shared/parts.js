@@ -14,7 +14,7 @@ import { redraw } from "./view.js";
  * @typedef {import("../logic/catalog.js").ScenarioDecision} ScenarioDecision
  */
 
-const STATUS_TONES = { passed: "good", below: "warn", lost: "bad", error: "bad" };
+const STATUS_TONES = { passed: "good", below: "warn", lost: "bad", idle: "bad", error: "bad" };
 
 /** A text with glossary markup, for a place where a term cannot be a button. @param {string} text */
 export const plain = (text) => termNode(text, T, { plain: true });

@@ -4,7 +4,8 @@ import { api } from "../api.js";
 import { $, fill, h, list, runAction, table } from "../dom.js";
 import { date, exchangeName, fixed, pct, pct0 } from "../format.js";
 import { loadJournal } from "../journal/records.js";
-import { sentences, tn } from "../markup.js";
+import { sentences, termNodeAround, tn } from "../markup.js";
+import { variantInWords } from "../param-words.js";
 import { outcome } from "../result/bot-details.js";
 import { sideName } from "../result/figures.js";
 import { lastReq } from "../result/result.js";
@@ -82,20 +83,27 @@ function signSentences({ sameSignShare, baseBeatsBench }, label) {
   if (sameSignShare == null) return ["Соседей нет."];
   return [
     baseBeatsBench
-      ? `Исходные параметры обгоняют эталон «${label}»; тот же результат (обгон) у ${pct0(sameSignShare)} соседних вариантов.`
-      : `Исходные параметры не обгоняют эталон «${label}»; тот же результат (отставание) у ${pct0(sameSignShare)} соседних вариантов.`,
+      ? `Исходные параметры обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, его тоже обгоняют ${pct0(sameSignShare)}.`
+      : `Исходные параметры не обгоняют эталон «${label}»; среди соседних вариантов, не считая ваших значений, тоже отстают от него ${pct0(sameSignShare)}.`,
     sameSignShare >= STABLE_SIGN_SHARE
       ? "Знак устойчив к выбору параметров."
       : "Знак зависит от выбора параметров — признак подгонки или случайности.",
   ];
 }
 
-function neighboursSection({ neighbours: n, benchmarkLabel }) {
+function neighboursSection({ neighbours: n, benchmarkLabel }, req) {
   return [
     heading("3. Соседние параметры"),
     n.best &&
-      paragraph(
-        `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Обгоняют удержание монеты ${pct0(n.beatHoldShare)} вариантов, в плюсе ${pct0(n.positiveShare)}. Лучший: ${JSON.stringify(n.best.params)} (${pct(n.best.total)}); худший: ${JSON.stringify(n.worst.params)} (${pct(n.worst.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
+      h(
+        "p",
+        { class: "plain" },
+        termNodeAround(
+          (best, worst) =>
+            `Проверено ${n.variants} вариантов вокруг ваших значений (от половины до удвоенного). Итог: минимум ${pct(n.min)}, медиана ${pct(n.median)}, максимум ${pct(n.max)}. Из всех ${n.variants} вариантов, считая ваши значения, удержание монеты обгоняют ${pct0(n.beatHoldShare)}, в плюсе ${pct0(n.positiveShare)}. Лучший: ${best} (${pct(n.best.total)}); худший: ${worst} (${pct(n.worst.total)}). Эти варианты в журнал попыток не записаны, но выбор лучшего среди них был бы самообманом.`,
+          variantInWords(n.best, req),
+          variantInWords(n.worst, req),
+        ),
       ),
     conclusion(BEST_POSITIONS[n.bestPosition], ...signSentences(n, benchmarkLabel)),
   ];
@@ -194,7 +202,7 @@ function renderAnalysis(a, req) {
   fill(
     $("deepBody"),
     h("p", { class: "plain warn" }, sentences(...a.notes)),
-    SECTIONS.map((section) => section(a)),
+    SECTIONS.map((section) => section(a, req)),
     futureBox(a, req),
     luckBox(a.monteCarlo),
     prose(

@@ -5,13 +5,16 @@ import { button, fill, h, labelled, options, runAction, table } from "../dom.js"
 import { DASH, date, fixed, pct, plural } from "../format.js";
 import { loadJournal } from "../journal/records.js";
 import { sentences, termNode, tn } from "../markup.js";
+import { variantInWords } from "../param-words.js";
 import { prose } from "../widgets.js";
 
 /** The windows chosen last; the next card offers them again. */
 const wfSel = { isYears: 2, oosMonths: 6 };
 
 const excuse = (block) => block?.unavailable ?? block?.message;
-const span = (from, to) => `${date(from)} — ${date(to)}`;
+/** A period whose dates never break inside. */
+const span = (from, to) =>
+  h("span", null, h("span", { class: "whole" }, date(from)), " — ", h("span", { class: "whole" }, date(to)));
 
 /** The most telling thing that the two checks have to say. @type {(walkForward: any, holdout: any) => string} */
 export const futureVerdict = (walkForward, holdout) =>
@@ -52,12 +55,13 @@ function holdoutPart(holdout) {
   ];
 }
 
-function windowRow({ isFrom, oosFrom, oosTo, label, isBase, isTotal, oosTotal, oosRefTotal }) {
-  const chosen = isBase && label !== "исходные" ? `${label} (исходные)` : label;
+function windowRow(req, { isFrom, oosFrom, oosTo, label, params, isBase, isTotal, oosTotal, oosRefTotal }) {
+  const shown = label === "исходные" ? label : variantInWords({ label, params }, req);
+  const chosen = isBase && shown !== "исходные" ? `${shown} (исходные)` : shown;
   return [span(isFrom, oosFrom), span(oosFrom, oosTo), chosen, pct(isTotal), pct(oosTotal), pct(oosRefTotal)];
 }
 
-function walkForwardPart(block) {
+function walkForwardPart(block, req) {
   if (!block?.result) return prose(excuse(block) ?? DASH);
   const { result, explain } = block;
   const benchmark = result.benchmarks.find((row) => row.chosen);
@@ -74,7 +78,7 @@ function walkForwardPart(block) {
     prose(explain.at(-1), "help"),
     table(
       ["Изучение", "Проверка", "Выбранные параметры", "На изучении", "На проверке", "Эталон на проверке"],
-      block.windows.map(windowRow),
+      block.windows.map((window) => windowRow(req, window)),
     ),
     prose(
       block.repeat
@@ -89,14 +93,14 @@ function rememberWindows(block) {
   if (block?.isYears) Object.assign(wfSel, { isYears: block.isYears, oosMonths: block.oosMonths });
 }
 
-/** @type {(analysis: any, req: object) => HTMLElement} */
+/** @type {(analysis: any, req: any) => HTMLElement} */
 export function futureBox({ walkForward, holdout }, req) {
   const summary = h("summary");
   const resultPart = h("div");
   const show = (block) => {
     rememberWindows(block);
     fill(summary, "Проверка на будущем: ", termNode(futureVerdict(block, holdout), undefined, { plain: true }));
-    fill(resultPart, walkForwardPart(block));
+    fill(resultPart, walkForwardPart(block, req));
   };
   show(walkForward);
   const box = (...kids) => h("details", { id: "wfBox", class: "box dense" }, summary, kids);

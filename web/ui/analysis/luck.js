@@ -1,7 +1,7 @@
 // The analysis's three random experiments: random entries, reordered trades and resampled trades.
 
 import { button, h, list, table } from "../dom.js";
-import { DASH, pct, pct0 } from "../format.js";
+import { DASH, fixed, joined, pct, pct0 } from "../format.js";
 import { sentences, stripTerms, tn } from "../markup.js";
 import { openLesson } from "../navigation.js";
 import { T } from "../translate.js";
@@ -11,16 +11,56 @@ import { prose } from "../widgets.js";
 export const markPosition = ({ markBin, counts }) =>
   Math.max(15, Math.min(85, ((markBin + 0.5) / counts.length) * 100));
 
+/**
+ * The height of a bin, in percent of the tallest. The bins are equal steps of the final capital, so the counts rise
+ * and fall as a hump and plain heights show its shape; a bin that holds any run keeps a sliver, and its count stands
+ * above it.
+ */
+export const binHeight = (count, tallest) => (count > 0 ? Math.max(2, (count / Math.max(1, tallest)) * 100) : 0);
+
+/** How many times the final capital grows from one bin's start to the next, when the bins have a width. */
+export function capitalStep(edges) {
+  const step = (1 + edges[edges.length - 1]) / (1 + edges[edges.length - 2]);
+  return Number.isFinite(step) && step > 1 ? step : null;
+}
+
 function histogramOf({ histogram, text }) {
-  const tallest = Math.max(1, ...histogram.counts);
-  const bars = histogram.counts.map((count, bin) => {
-    const own = bin === histogram.markBin;
-    return h("div", { class: own && "on", title: own && "итог идеи", style: `height: ${(count / tallest) * 100}%` });
+  const { counts, edges, markBin } = histogram;
+  const tallest = Math.max(1, ...counts);
+  const bars = counts.map((count, bin) => {
+    const range = `${pct0(edges[bin])} … ${pct0(edges[bin + 1])}: ${count}`;
+    const own = bin === markBin;
+    return h(
+      "div",
+      {
+        class: own ? "on" : "",
+        title: own ? `${range} (итог идеи)` : range,
+        style: `height: ${binHeight(count, tallest)}%`,
+      },
+      count > 0 && h("span", { class: "mccount" }, String(count)),
+    );
   });
+  const lo = edges[0];
+  const hi = edges[edges.length - 1];
+  const step = capitalStep(edges);
   const mark = h("span", { class: "mcmark", style: `left: ${markPosition(histogram)}%` }, "▲ итог идеи");
   return [
     h("div", { class: "mchist", role: "img", "aria-label": stripTerms(T(text)) }, bars),
-    h("div", { class: "mcaxis" }, h("span", null, pct0(histogram.lo)), mark, h("span", null, pct0(histogram.hi))),
+    h("div", { class: "mcaxis" }, h("span", null, pct0(lo)), mark, h("span", null, pct0(hi))),
+    h(
+      "p",
+      { class: "mcscale" },
+      "Ось логарифмическая по итоговому капиталу: каждый шаг — рост в одно и то же число раз",
+    ),
+    prose(
+      joined(
+        " ",
+        `По горизонтали — итог случайного варианта, ${counts.length} столбиков от ${pct0(lo)} до ${pct0(hi)}.`,
+        step && `Итоговый капитал у каждого следующего столбика в ${fixed(step, 2)} раза больше, чем у предыдущего.`,
+        "По вертикали — число вариантов в столбике (подписано над ним).",
+      ),
+      "help mcnote",
+    ),
   ];
 }
 

@@ -8,6 +8,7 @@ import {
   CAL_VALUES,
   calendarOptions,
   completed,
+  EXIT_LABELS,
   emptySpec,
   freshName,
   levelOptions,
@@ -212,9 +213,9 @@ function protectionBox(spec) {
     h(
       "div",
       { class: "row" },
-      number("stopAtr", "Стоп-лосс, ATR ниже входа"),
-      number("takeAtr", "Цель, ATR выше входа"),
-      number("trailAtr", "Скользящий стоп, ATR ниже максимума"),
+      number("stopAtr", EXIT_LABELS.stopAtr),
+      number("takeAtr", EXIT_LABELS.takeAtr),
+      number("trailAtr", EXIT_LABELS.trailAtr),
       number("maxBars", "Продать через N свечей"),
     ),
     prose(
@@ -225,10 +226,10 @@ function protectionBox(spec) {
       "div",
       { class: "row" },
       level("stopLevel", spec.side === "short" ? "Стоп от уровня (выше входа)" : "Стоп от уровня (ниже входа)"),
-      number("stopOffsetAtr", "Запас от уровня стопа, ATR"),
+      number("stopOffsetAtr", EXIT_LABELS.stopOffsetAtr),
       level("takeLevel", "Цель от уровня"),
-      number("takeR", "Цель, R"),
-      number("breakevenR", "Безубыток после, R"),
+      number("takeR", EXIT_LABELS.takeR),
+      number("breakevenR", EXIT_LABELS.breakevenR),
     ),
   );
 }

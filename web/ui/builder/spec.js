@@ -32,6 +32,16 @@ export const CAL_VALUES = new Map([
   ],
 ]);
 
+/** The captions of the exit settings in the rule builder, which also name them wherever a value of one is shown. */
+export const EXIT_LABELS = {
+  stopAtr: "Стоп-лосс, ATR ниже входа",
+  takeAtr: "Цель, ATR выше входа",
+  trailAtr: "Скользящий стоп, ATR ниже максимума",
+  stopOffsetAtr: "Запас от уровня стопа, ATR",
+  takeR: "Цель, R",
+  breakevenR: "Безубыток после, R",
+};
+
 export const emptySpec = () => ({
   side: "long",
   indicators: /** @type {IndicatorUse[]} */ ([]),

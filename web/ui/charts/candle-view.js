@@ -1,7 +1,7 @@
 // The candle chart's arithmetic: which candles are in view, where they fall, and what a marker says.
 
 import { dt, joined, pct, significant } from "../format.js";
-import { T } from "../translate.js";
+import { language, T } from "../translate.js";
 
 /**
  * @typedef {ArrayLike<number>} Column plain numbers, or the `Float64Array` in which a check's answer carries them
@@ -85,6 +85,45 @@ export function markerAt(plot, x, y) {
     if (distance < least) [nearest, least] = [marker, distance];
   }
   return nearest;
+}
+
+/** The candle under a point of the plot, if the point is over one. @type {(plot: Geometry, x: number) => number | null} */
+export function candleAt(plot, x) {
+  if (x < 0 || x >= plot.plotWidth) return null;
+  const index = plot.start + Math.floor(x / plot.step);
+  return index < plot.end ? index : null;
+}
+
+const DAY = 86400;
+
+/** A candle's open time in the reader's own form, in UTC like the dates under the chart; a day's candle needs no hour. */
+/** @type {(candles: Candles, index: number) => string} */
+function openTime(candles, index) {
+  const daily = candles.t.length > 1 && candles.t[1] - candles.t[0] >= DAY;
+  /** @type {Intl.DateTimeFormatOptions} */
+  const form = { dateStyle: "medium", timeStyle: daily ? undefined : "short", timeZone: "UTC" };
+  const shown = new Intl.DateTimeFormat(language(), form).format(candles.t[index] * 1000);
+  return daily ? shown : `${shown} UTC`;
+}
+
+/** @type {(candles: Candles, index: number) => string} */
+export const candleText = (candles, index) =>
+  joined(
+    " · ",
+    openTime(candles, index),
+    ...Object.entries({ открытие: candles.o, максимум: candles.h, минимум: candles.l, закрытие: candles.c }).map(
+      ([name, prices]) => `${T(name)}\u00a0${tipPrice(prices[index])}`,
+    ),
+  );
+
+/**
+ * The first view: the latest trades, up to the candle after the last of them, or the latest candles when there was
+ * no trade. @type {(n: number, markers: PlacedMarker[], count: number) => View}
+ */
+export function firstView(n, markers, count) {
+  const last = markers.reduce((latest, { index }) => Math.max(latest, index), -1);
+  const end = last < 0 ? n : Math.min(n, last + 2);
+  return clampView(n, end - count, count);
 }
 
 /** @param {Marker} marker */

@@ -3,7 +3,18 @@
 import { fill, h } from "../dom.js";
 import { tn } from "../markup.js";
 import { paintChart } from "./candle-paint.js";
-import { clampView, geometry, HEIGHT, markerAt, placeMarkers, tipText, zoomView } from "./candle-view.js";
+import {
+  candleAt,
+  candleText,
+  clampView,
+  firstView,
+  geometry,
+  HEIGHT,
+  markerAt,
+  placeMarkers,
+  tipText,
+  zoomView,
+} from "./candle-view.js";
 
 /** @typedef {import("./candle-view.js").ChartData} ChartData */
 
@@ -26,7 +37,7 @@ class CandleChart {
     this.candles = chart.candles;
     this.markers = placeMarkers(chart);
     this.n = chart.candles.t.length;
-    this.view = clampView(this.n, this.n - FIRST_VIEW, FIRST_VIEW);
+    this.view = firstView(this.n, this.markers, FIRST_VIEW);
     this.tip = h("div", { class: "candletip notr", hidden: true });
     this.canvas = h("canvas", {
       class: "candles",
@@ -121,11 +132,13 @@ class CandleChart {
     this.tip.hidden = true;
   }
 
+  /** A marker's details when the point is on one, else the prices of the candle under it. */
   #showTip({ offsetX, offsetY }) {
     const marker = markerAt(this.plot, offsetX, offsetY);
-    this.tip.hidden = !marker;
-    if (!marker) return;
-    this.tip.textContent = tipText(marker);
+    const candle = marker ? null : candleAt(this.plot, offsetX);
+    this.tip.hidden = !marker && candle === null;
+    if (this.tip.hidden) return;
+    this.tip.textContent = marker ? tipText(marker) : candleText(this.candles, /** @type {number} */ (candle));
     this.tip.style.left = `${Math.max(0, Math.min(offsetX + 12, this.plot.width - TIP_WIDTH))}px`;
     this.tip.style.top = `${Math.min(offsetY + 12, HEIGHT - this.tip.offsetHeight)}px`;
   }
@@ -151,8 +164,10 @@ export function showCandles(box, chart) {
   box.hidden = !chart?.candles?.t?.length;
   if (!chart || box.hidden) return box;
   if (!box.firstElementChild) {
-    const help =
-      "[[Японская свеча|Свечи]] и сделки: колесо — масштаб, перетаскивание — сдвиг, наведение — подробности.";
+    // A finger has no wheel and no hover: the chart follows two fingers, a sideways stroke and a touch.
+    const help = matchMedia("(pointer: coarse)").matches
+      ? "[[Японская свеча|Свечи]] и сделки: два пальца врозь или вместе — масштаб, палец вбок — сдвиг, касание свечи или сделки — подробности."
+      : "[[Японская свеча|Свечи]] и сделки: колесо — масштаб, перетаскивание — сдвиг, наведение — подробности.";
     fill(box, h("div", { class: "candlearea" }), h("div", { class: "candlehelp" }, tn(help)));
   }
   mountCandles(/** @type {HTMLElement} */ (box.firstElementChild), chart);

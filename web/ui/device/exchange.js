@@ -32,6 +32,18 @@ export function importText({
   return `Добавлено записей журнала: ${journalAdded}, бумажных сессий: ${sessionsAdded}, наборов правил: ${rulesAdded}${skipped}. Уникальных попыток теперь ${attempts}, планка ${fixed(plankBefore, 2)} → ${fixed(plank, 2)}.`;
 }
 
+/** The layer refuses any other file with the same words. */
+const NOT_AN_EXCHANGE_FILE = "Это не файл обмена «Мирел Васк»";
+
+/** What an exchange file holds; a text that is not even JSON is no exchange file. @param {string} text */
+export function readExchangeFile(text) {
+  try {
+    return JSON.parse(text) ?? {};
+  } catch {
+    throw new Error(NOT_AN_EXCHANGE_FILE);
+  }
+}
+
 function say(style, content) {
   $("syncStatus").className = style;
   fill($("syncStatus"), content);
@@ -65,7 +77,7 @@ async function importFile() {
   const reading = input.files?.[0]?.text();
   if (!reading) return;
   const text = await reading.finally(() => Object.assign(input, { value: "" })); // the same file may be chosen again
-  say("good", importText(await api("api/sync/import", JSON.parse(text) ?? {})));
+  say("good", importText(await api("api/sync/import", readExchangeFile(text))));
   await Promise.all([loadJournal(), loadSessions()]);
 }
 

@@ -19,9 +19,16 @@ export function mediaStatus(cache, rels) {
     : "Нет связи с сайтом: список роликов недоступен.";
 }
 
-/** Opens the media cache for the course reader and runs the box. */
-export async function startMedia() {
-  const cache = await openMediaCache({ invoke, fileUrl: assetUrl });
+/** Said when "download all" is asked for while the media site does not answer. */
+const UNREACHABLE =
+  "Скачать ролики сейчас нельзя: программа скачает их сама при следующем запуске, если сайт будет доступен.";
+
+/**
+ * Opens the media cache for the course reader and runs the box.
+ * @param {import("../../media-cache.js").Shell} [shell] the shell's commands, which tests stand in for
+ */
+export async function startMedia(shell = { invoke, fileUrl: assetUrl }) {
+  const cache = await openMediaCache(shell);
   window.quarvelMediaLocal = cache;
   const rels = (await window.quarvelMediaFiles?.()) ?? [];
 
@@ -49,9 +56,22 @@ export async function startMedia() {
     show(failed > 0 && [" · ", "Не удалось скачать:", ` ${failed} (`, failureText(error), ")"]);
   }
 
-  function keepAll() {
+  /** @type {Promise<boolean> | null} */
+  let asking = null;
+  /** Asks the site for its list of videos, once at a time. */
+  const refresh = () => (asking ??= cache.refresh().finally(() => (asking = null)));
+
+  /** Without the site's list there is nothing to download: the site is asked again, and the answer said. */
+  async function keepAll() {
     writeText(KEEP_ALL_KEY, "1");
-    downloadAll();
+    if (!cache.online) {
+      all.disabled = true;
+      fill(status, "Проверяю связь с сайтом роликов…");
+      await refresh();
+      all.disabled = false;
+      if (!cache.online) return show(" ", UNREACHABLE);
+    }
+    await downloadAll();
   }
 
   function stopKeepingAll() {
@@ -64,7 +84,7 @@ export async function startMedia() {
   $("mediaBox").hidden = false;
   window.addEventListener("quarvel-media-saved", () => show());
   show();
-  cache.refresh().then(() => {
+  refresh().then(() => {
     show();
     if (readText(KEEP_ALL_KEY) === "1") downloadAll();
   });

@@ -15,7 +15,7 @@ import { sentences, tn } from "../markup.js";
 import { strategyTitle } from "../meta.js";
 import { openStage } from "../navigation.js";
 import { loading, prose } from "../widgets.js";
-import { attemptSettings, exchangeOf, formValues } from "./entries.js";
+import { attemptSettings, exchangeOf, formValues, replayWarning } from "./entries.js";
 
 const CURVES = [
   { key: "h", color: "--mut", label: "Удержание монеты" },
@@ -69,11 +69,7 @@ function attemptCard({ index, entry, result, idea, sameHistory, judged }) {
     ),
     h("h2", null, idea?.title ?? strategyTitle(entry.strategy)),
     prose(idea?.plain),
-    prose(
-      !sameHistory &&
-        "Это старая запись: дата последней [[Японская свеча|свечи]] не сохранялась, поэтому пересчёт сделан на нынешней истории — цифры могут отличаться от записанных.",
-      "plain warn",
-    ),
+    prose(replayWarning({ entry, result, sameHistory }), "plain warn"),
     h("div", { class: "sumline" }, outcomeLines(result)),
     h("p", { class: "small-note" }, sentences(...attemptSettings(entry, result))),
     prosAndCons(idea, judged),

@@ -1,8 +1,9 @@
 // What the journal's records say: their settings, titles and rows.
 
 import { isSynthetic } from "../form/notes.js";
-import { DASH, exchangeName, joined, plural } from "../format.js";
-import { ideaOf, strategyTitle } from "../meta.js";
+import { DASH, date, dt, exchangeName, joined, plural } from "../format.js";
+import { strategyTitle } from "../meta.js";
+import { paramsInWords } from "../param-words.js";
 
 /**
  * @typedef {import("./records.js").Attempt} Attempt
@@ -165,9 +166,7 @@ export const pillText = (unique) =>
 
 function parametersText({ strategy, params }) {
   if (strategy === "grid") return `Уровней ${params.levels ?? DASH}, границы ${gridRange(params)}`;
-  return ideaOf(strategy)
-    ?.params.map(({ key, label, def }) => `${label}: ${params[key] ?? def}`)
-    .join(", ");
+  return paramsInWords(strategy, params);
 }
 
 /** The sentences of an attempt card's settings line. @type {(record: Attempt, result: any) => string[]} */
@@ -183,3 +182,13 @@ export function attemptSettings(record, result) {
 
 /** @param {Attempt} entry */
 export const exchangeOf = (entry) => exchangeName(entry.exchange ?? DEFAULTS.exchange);
+
+/** What an attempt card warns of when the replay did not run on the recorded candles. @type {(replay: {entry: Attempt, result: any, sameHistory: boolean}) => string | false} */
+export function replayWarning({ entry, result, sameHistory }) {
+  if (sameHistory) return false;
+  if (entry.toT == null) {
+    return "Это старая запись: дата последней [[Японская свеча|свечи]] не сохранялась, поэтому пересчёт сделан на нынешней истории — цифры могут отличаться от записанных.";
+  }
+  const when = entry.tf === "1D" ? date : dt;
+  return `На этом устройстве история не та, на которой сделана запись ([[Японская свеча|свечей]] в записи: ${entry.bars ?? DASH}, последняя — ${when(entry.toT)}; здесь: ${result.bars}, последняя — ${when(result.to)}), поэтому цифры могут отличаться от записанных.`;
+}

@@ -1,13 +1,13 @@
 // The coins' stage: facts about each coin's past, and the choice of coins to work with.
 
-import { $, button, field, fill, h, table } from "../dom.js";
+import { $, button, field, fill, h, setBusy, table } from "../dom.js";
 import { emit, on } from "../events.js";
 import { DASH, date, exchangeName, fixed, orDash, pct0, percent } from "../format.js";
 import { sentences, tn } from "../markup.js";
 import { meta } from "../meta.js";
 import { isShown, onStage, openStage } from "../navigation.js";
 import { cell } from "../widgets.js";
-import { addCoin, askForFunding, coinStore, isAdded, pickCoin, picked, removeCoin } from "./coin-list.js";
+import { addTradedCoin, askForFunding, coinStore, isAdded, pickCoin, picked, removeCoin } from "./coin-list.js";
 import { coinRowsLoader, DOWNLOAD_NOTE, latest } from "./coin-rows.js";
 
 const FEWEST_YEARS = 3;
@@ -130,10 +130,15 @@ function reload() {
   if (isShown("coins")) loadCoins();
 }
 
-function addTyped() {
-  const { error } = addCoin(field("coinAdd").value);
+async function addTyped() {
+  const [input, button] = [field("coinAdd"), $("coinAddBtn")];
+  fill($("coinError"));
+  setBusy(button, true, "Проверяю…");
+  const { error } = await addTradedCoin(input.value, field("exchange").value).finally(() =>
+    setBusy(button, false, "Добавить монету"),
+  );
   fill($("coinError"), error);
-  if (!error) field("coinAdd").value = "";
+  if (!error) input.value = "";
 }
 
 const showPickedCount = () => fill($("coinPicked"), `Отмечено: ${picked().length} из ${meta.symbols.length}`);

@@ -3,7 +3,7 @@
 import { candleChart } from "../charts/candle-box.js";
 import { lineChart } from "../charts/lines.js";
 import { h, table } from "../dom.js";
-import { dt, fixed, joined, money, pct, pct0, price, sig6, signedPercent } from "../format.js";
+import { dt, fixed, joined, money, pct, pct0, price, sig6, signedPercent, stopAfter } from "../format.js";
 import { sentences, tn } from "../markup.js";
 import { gridDeal, outcome } from "../result/bot-details.js";
 import { sideName } from "../result/figures.js";
@@ -27,6 +27,8 @@ const slashed = (left, right) => `${left} / ${right}`;
 const alarm = (text) => prose(text, "plain bad");
 const tableOr = (head, rows, emptyText) => (rows.length > 0 ? table(head, rows) : prose(emptyText, "help"));
 const exitTime = (trade) => (trade.open ? "открыта" : dt(trade.exitT));
+/** The next action as a sentence; some of the layer's texts already end with their own full stop. */
+const actionSentence = ({ actionText }) => [actionText, stopAfter(actionText)];
 /** @type {(st: any) => [string, Child]} */
 const nextAction = (st) => ["Следующее действие", h("span", { class: "warn" }, st.actionText)];
 
@@ -40,11 +42,17 @@ function gridHolding({ perp, coinQty, cashQuote, quote }) {
 function gridRemarks(st) {
   const reach = (px) => (px ? sig6(px) : "не наступит");
   const orders = st.orders.map(({ side, px, qty }) => [gridDeal({ side }), sig6(px), sig6(qty)]);
-  const range = sentences(
-    `Диапазон ${sig6(st.lower)} — ${sig6(st.upper)} ${st.quote}, ${st.levels} уровней, шаг ${fixed(st.stepPct, 2)} %. Последняя цена ${sig6(st.price)}. ${st.actionText}.`,
-    st.trailShifts > 0 &&
-      (st.side === "short" ? `Сдвигов вниз: ${st.trailShifts}.` : `Сдвигов вверх: ${st.trailShifts}.`),
-  );
+  const range = [
+    tn(
+      `Диапазон ${sig6(st.lower)} — ${sig6(st.upper)} ${st.quote}, ${st.levels} уровней, шаг ${fixed(st.stepPct, 2)} %. Последняя цена ${sig6(st.price)}.`,
+    ),
+    " ",
+    actionSentence(st),
+    st.trailShifts > 0 && [
+      " ",
+      tn(st.side === "short" ? `Сдвигов вниз: ${st.trailShifts}.` : `Сдвигов вверх: ${st.trailShifts}.`),
+    ],
+  ];
   return [
     alarm(
       st.ruined &&
@@ -187,7 +195,7 @@ export function statusView(st) {
   const lastCandle = `Последняя закрытая свеча: ${dt(st.lastBarT)} UTC.`;
   if (st.waiting) {
     const intro = tn("Новых закрытых [[Японская свеча|свечей]] после старта пока нет.");
-    return [h("p", { class: "plain" }, intro, " ", h("b", null, st.actionText, ".")), prose(lastCandle, "help")];
+    return [h("p", { class: "plain" }, intro, " ", h("b", null, actionSentence(st))), prose(lastCandle, "help")];
   }
   const bodyOf = Object.entries(BODIES).find(([kind]) => st[kind])?.[1] ?? signalBody;
   const { stats, remarks, curves, trades, model } = bodyOf(st);

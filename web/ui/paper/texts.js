@@ -19,10 +19,10 @@ export function newSessionSummary(req, { candle, share }) {
   }
   if (grid) {
     const rounds = grid.intrabar === "one" ? "не больше одного (мягко)" : "не засчитываются (строго)";
-    return `Сейчас выбрано: Сетка, ${symbol}, валюта отчёта ${reportCcy}, свеча ${candle}, биржа ${req.exchange}. Направление: сетка на споте, ${grid.levels} уровней, круги внутри свечи ${rounds}. Комиссия ${feePct} % с каждой сделки, проскальзывание ${slipPct} % у рыночных сделок.`;
+    return `Сейчас выбрано: Сетка, ${symbol}, валюта отчёта ${reportCcy}, свеча ${candle}, биржа ${exchange}. Направление: сетка на споте, ${grid.levels} уровней, круги внутри свечи ${rounds}. Комиссия ${feePct} % с каждой сделки, проскальзывание ${slipPct} % у рыночных сделок.`;
   }
   const side = sideName((req.spec ?? ideaOf(req.strategy))?.side);
-  return `Сейчас выбрано: ${strategyTitle(req.strategy)}, ${symbol}, валюта отчёта ${reportCcy}, свеча ${candle}, биржа ${req.exchange}. Направление: ${side}, плечо ${req.leverage}x, доля капитала в позиции ${share}. Комиссия ${feePct} %, проскальзывание ${slipPct} %, плата за удержание ${req.carryPct} % годовых.`;
+  return `Сейчас выбрано: ${strategyTitle(req.strategy)}, ${symbol}, валюта отчёта ${reportCcy}, свеча ${candle}, биржа ${exchange}. Направление: ${side}, плечо ${req.leverage}x, доля капитала в позиции ${share}. Комиссия ${feePct} %, проскальзывание ${slipPct} %, плата за удержание ${req.carryPct} % годовых.`;
 }
 
 /** @type {(plan: {amount: number, every: number, budget: number}, req: any, candle: string) => string} */

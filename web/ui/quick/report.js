@@ -38,8 +38,13 @@ export function symbolOf(typed, selected) {
 export const signedPct = (x) => `${x < 0 ? "−" : "+"}${fixed(Math.abs(x) * 100, 1)} %`;
 
 /** @type {(answer: any, title: string) => string} */
-export function conclusion({ symbol, tf, strategy, hold }, title) {
+export function conclusion({ symbol, tf, strategy, hold, noTrades, historyTooShort }, title) {
   const candle = TFS.get(tf) ?? tf;
+  if (noTrades) {
+    return historyTooShort
+      ? `«${title}» на ${symbol} (${candle}) не совершила ни одной сделки: история слишком коротка для этих параметров, сравнивать с удержанием нечего.`
+      : `«${title}» на ${symbol} (${candle}) не совершила ни одной сделки: условия входа ни разу не выполнились, сравнивать с удержанием нечего.`;
+  }
   const [total, holdTotal, dd, holdDd] = [strategy.total, hold.total, strategy.maxDrawdown, hold.maxDrawdown].map(
     signedPct,
   );

@@ -28,8 +28,9 @@ export const sideName = (side) => (side === "short" ? "шорт" : "покупк
 const slashed = (...values) => values.join(" / ");
 const againstHold = (d, member) => slashed(pct(d.strategy[member]), pct(d.hold[member]));
 
-/** Whether the idea beat the chosen benchmark; null when none is chosen. */
+/** Whether the idea beat the chosen benchmark; null when none is chosen or when it never traded. */
 export function beatBenchmark(d) {
+  if (d.noTrades) return null;
   const chosen = d.benchmarks.find((row) => row.chosen);
   return chosen ? d.strategy.total > chosen.total : null;
 }
@@ -48,7 +49,9 @@ function tradesLabel(d) {
 
 function ideaFigures(d) {
   const borrows = d.side === "short" || d.leverage > 1;
-  const yearsNeeded = d.yearsToSignificance == null ? "никогда (идея хуже эталона)" : fixed(d.yearsToSignificance, 1);
+  const yearsNeeded =
+    (d.noTrades && "не определить: сделок не было") ||
+    (d.yearsToSignificance == null ? "никогда (идея хуже эталона)" : fixed(d.yearsToSignificance, 1));
   return [
     ["Валюта отчёта", d.reportCcy],
     ["Доходность идеи / удержания", againstHold(d, "total")],

@@ -12,8 +12,9 @@ import { openStage } from "../navigation.js";
 import { cell, prose, tone, yesNo } from "../widgets.js";
 import { carryDetails, gridDetails } from "./bot-details.js";
 import { beatBenchmark, historyHint, resultCurves, resultFigures, subjectName } from "./figures.js";
+import { differs, subjectLine } from "./subject.js";
 
-/** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string}} LastCheck */
+/** @typedef {{strategy: string, symbol: string, beat: boolean | null, tExcess: number, plank: number, benchmarkLabel: string, noTrades: boolean}} LastCheck */
 
 const ROUTES = new Map([
   ["grid", "api/grid"],
@@ -38,6 +39,15 @@ export async function runOne(req) {
 }
 
 function summaryLine(d) {
+  if (d.noTrades) {
+    return h(
+      "span",
+      { class: "bad" },
+      d.historyTooShort
+        ? "Ни одной сделки за этот период: история слишком коротка для этих параметров"
+        : "Ни одной сделки за этот период: условия входа ни разу не выполнились",
+    );
+  }
   const chosen = d.benchmarks.find((benchmark) => benchmark.chosen);
   const totals = chosen && ` (${pct(d.strategy.total)} против ${pct(chosen.total)})`;
   return [
@@ -103,11 +113,16 @@ export function renderResult(d, { req } = {}) {
     tExcess,
     plank,
     benchmarkLabel,
+    noTrades: Boolean(d.noTrades),
   };
 
   $("analysis").hidden = true;
-  for (const id of ["deep", "deepHelp"]) $(id).hidden = Boolean(d.grid || d.carry);
+  for (const id of ["deep", "deepHelp"]) $(id).hidden = Boolean(d.grid || d.carry || d.noTrades);
+  $("toPaper").hidden = Boolean(d.noTrades);
+  $("idleHelp").hidden = !d.noTrades;
   $("result").hidden = false;
+  fill($("resFor"), lastReq && subjectLine(lastReq));
+  markStale(false);
   fill($("deepError"));
   fill($("sumLine"), summaryLine(d));
   fill($("verdict"), tn(d.verdict));
@@ -124,6 +139,18 @@ export function renderResult(d, { req } = {}) {
   fill($("notes"), sentences(...d.notes));
 }
 
+/** @param {boolean} stale */
+function markStale(stale) {
+  $("result").classList.toggle("stale", stale);
+  $("resStale").hidden = !stale;
+}
+
+/** A result stays on screen when the form changes, marked as the previous one until the form asks it again. */
+function followForm() {
+  if ($("result").hidden || !lastReq) return;
+  queueMicrotask(() => markStale(differs(lastReq, currentReq())));
+}
+
 async function runFromForm() {
   renderResult(await runOne(currentReq()));
   $("result").scrollIntoView({ behavior: "smooth" });
@@ -131,6 +158,12 @@ async function runFromForm() {
 }
 
 export function initResult() {
+  // The rule builder's buttons change the rules with a click.
+  for (const type of ["input", "change", "click"])
+    document.addEventListener(type, ({ target }) => {
+      if (target instanceof Element && target.closest("#onePane, #settingsBox") && !target.closest("#result"))
+        followForm();
+    });
   $("run").addEventListener("click", () =>
     runAction($("run"), { busy: "Считаю…", errorLine: $("error") }, runFromForm),
   );

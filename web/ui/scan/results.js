@@ -12,14 +12,39 @@ const SHORT_TFS = { "1h": "1 ч", "4h": "4 ч", "1D": "1 д" };
 /** @type {any} */
 let scanData = null;
 
-function summary({ combos, newAttempts, attempts, plankBefore, plank, report, rows, year, skipped }) {
+/** The combinations left out, by their reason: each line says how many it cost and where. */
+function skippedByReason(skips) {
+  /** @type {Map<string, {combos: number, places: string[]}>} */
+  const reasons = new Map();
+  for (const { symbol, tf, idea, reason, combos } of skips) {
+    const lost = reasons.get(reason) ?? { combos: 0, places: [] };
+    lost.combos += combos;
+    lost.places.push(idea ? `${idea}, ${symbol} ${SHORT_TFS[tf] ?? tf}` : `${symbol} ${SHORT_TFS[tf] ?? tf}`);
+    reasons.set(reason, lost);
+  }
+  return [...reasons].map(([reason, { combos, places }]) => `${reason} — комбинаций: ${combos} (${places.join(", ")})`);
+}
+
+/** What was left out of the plan; an answer without the plan's count has only its lines. */
+function skippedPart({ combos, planned, skipped, skips }) {
+  if (!Array.isArray(skips) || typeof planned !== "number")
+    return skipped.length > 0 && folded(`Пропущено: ${skipped.length}`, list(skipped, "help"));
+  return planned > combos && folded(`Пропущено комбинаций: ${planned - combos}`, list(skippedByReason(skips), "help"));
+}
+
+function summary(scan) {
+  const { combos, planned, newAttempts, attempts, plankBefore, plank, report, rows, year } = scan;
   const count = (test) => rows.filter(test).length;
   const significant = count((row) => row.significant);
+  const checked =
+    typeof planned === "number" && planned > combos
+      ? `Проверено комбинаций: ${combos} из ${planned}.`
+      : `Проверено комбинаций: ${combos}.`;
   return [
     h(
       "p",
       { class: "sumline" },
-      h("b", null, `Проверено комбинаций: ${combos}.`),
+      h("b", null, checked),
       " ",
       `Новых попыток в журнале: ${newAttempts}, всего ${attempts}. Планка значимости: было ${fixed(plankBefore, 2)} → стало ${fixed(plank, 2)}.`,
     ),
@@ -36,7 +61,7 @@ function summary({ combos, newAttempts, attempts, plankBefore, plank, report, ro
         `За последний год удержание BTC обогнали ${year.beat} из ${year.rows} строк (у остальных истории меньше года). Эти «победители» в среднем были в рынке ${pct0(year.beatExposure ?? 0)} времени, остальные — ${pct0(year.restExposure ?? 0)}; ${year.beatMostlyCash} из ${year.beat} провели в рынке меньше половины года. В падающем году обгон BTC чаще всего означает не умение угадывать, а сидение в кэше.`,
       "warn",
     ),
-    skipped.length > 0 && folded(`Пропущено: ${skipped.length}`, list(skipped, "help")),
+    skippedPart(scan),
     prose(
       "[[t-статистика|t-статистика]] показывает, насколько устойчиво идея обгоняла выбранный эталон (по умолчанию — [[Удержание (buy&hold)|удержание]] той же монеты) [[Японская свеча|свеча]] за [[Японская свеча|свечой]]. Строка выше [[Планка значимости|планки]] — это кандидат на отдельную проверку с полным разбором, а не найденный край: среди сотен комбинаций несколько высоких t появляются и случайно.",
       "help",

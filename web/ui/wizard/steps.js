@@ -112,7 +112,8 @@ function progress(facts, path) {
   const tested = new Set(journal.filter((e) => e.strategy === idea && counts(e.symbol)).map((e) => e.symbol)).size;
   return {
     done: {
-      1: Boolean(picked?.length),
+      // Coins ticked by default are the starting point, not a choice: the step asks the user to make one.
+      1: Boolean(picked?.length) && !facts.pickedDefault,
       2: stateSeen,
       3: Boolean(idea),
       4: tested >= (path === "idea" ? IDEA_COINS : 1),

@@ -35,7 +35,7 @@ function gatherFacts({ path, idea, stateSeen }) {
     journal,
     sessions,
     stage,
-    passed: lastCheck?.beat === true && lastCheck.tExcess > lastCheck.plank,
+    passed: lastCheck?.beat === true && !lastCheck.noTrades && lastCheck.tExcess > lastCheck.plank,
   };
 }
 

@@ -1,6 +1,5 @@
 // The tools that only read.
-import { fixed } from "../../../ui/format.js";
-import { APP_URL } from "../format.js";
+import { APP_URL, num } from "../format.js";
 import { catalogText } from "./catalog.js";
 import { ideaKeys, listOf, RO, RO_NET, serviceSymbol, sharedProperties, TEXT } from "./requests.js";
 
@@ -44,7 +43,7 @@ const programTools = (context) => {
   const { api, meta, tr } = context;
   async function plankText() {
     const plan = await api("api/scan/plan", { ideas: ideaKeys(meta).slice(0, 1), symbols: ["BTCUSDT"], tfs: ["1D"] });
-    return tr(`Уникальных попыток: ${plan.attemptsNow}; планка значимости ${fixed(plan.plankNow, 2)}.`);
+    return tr(`Уникальных попыток: ${plan.attemptsNow}; планка значимости ${num(plan.plankNow)}.`);
   }
   return [
     {
@@ -151,6 +150,7 @@ const courseTools = ({ course, tr, lang }) => [
     properties: { id: { ...TEXT, pattern: "^m\\d{2}-\\d{1,2}$" } },
     required: ["id"],
     async run(args) {
+      if (typeof args.id !== "string" || !args.id.trim()) throw new Error("Не указан номер урока (id), например m03-2");
       const { id, title, text } = await course.lesson(args.id, lang);
       return [title, text, `${APP_URL}?lesson=${id}&lang=${lang}`].join("\n\n");
     },

@@ -1,5 +1,4 @@
-import { fixed } from "../../../ui/format.js";
-import { plankLine } from "../format.js";
+import { num, plankLine } from "../format.js";
 import { body, CALC, ideaKeys, listOf, RO, sharedProperties, TEXT, TFS, withServiceSymbols } from "./requests.js";
 
 export const SCAN_TTL = 600_000;
@@ -9,8 +8,8 @@ function scanText({ rows = [], plank }, tr) {
   const best = rows.filter((row) => Number.isFinite(row.tExcess)).sort((a, b) => b.tExcess - a.tExcess);
   return [
     tr(`Скан: строк ${rows.length}.`),
-    ...best.slice(0, BEST_ROWS).map((row) => `${row.key} ${row.symbol} ${row.tf}: t = ${fixed(row.tExcess, 2)}`),
-    ...(plank ? [tr(`Планка значимости после скана: ${fixed(plank, 2)}.`)] : []),
+    ...best.slice(0, BEST_ROWS).map((row) => `${row.key} ${row.symbol} ${row.tf}: t = ${num(row.tExcess)}`),
+    ...(plank ? [tr(`Планка значимости после скана: ${num(plank)}.`)] : []),
   ].join("\n");
 }
 
