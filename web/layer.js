@@ -1,4 +1,5 @@
 // The calculation layer (C++ compiled to WebAssembly) as a JavaScript object. Its other side is lib/wasm/.
+import { unpack } from "./answer.js";
 
 /**
  * The outside world, as the layer asks for it.
@@ -52,8 +53,6 @@ class Layer {
   #waiting = new Map();
   /** @type {Host} */
   #host = /** @type {any} */ (null);
-  /** @type {WeakMap<object, ArrayBuffer[]>} */
-  #columns = new WeakMap();
 
   /** @param {WebAssembly.Module} compiled */
   constructor(compiled) {
@@ -103,20 +102,24 @@ class Layer {
    * @param {{whole?: boolean}} [options] whole: every array written in the answer's text, as one that is passed on
    *   as text wants it; otherwise the long numeric columns (the chart's candles) arrive as `Float64Array`s
    */
-  call(method, url, body, onProgress, { whole = false } = {}) {
+  async call(method, url, body, onProgress, options) {
+    return unpack(await this.packedCall(method, url, body, onProgress, options));
+  }
+
+  /**
+   * The same answer packed, for another thread to read: it moves there without a copy (answer.js).
+   * @param {string} method
+   * @param {string} url
+   * @param {unknown} body
+   * @param {OnProgress} [onProgress]
+   * @param {{whole?: boolean}} [options]
+   * @returns {Promise<import("./answer.js").PackedAnswer>}
+   */
+  packedCall(method, url, body, onProgress, { whole = false } = {}) {
     return new Promise((resolve, reject) => {
       this.#push(method, url, JSON.stringify(body ?? {}));
       this.#module._mv_call(this.#expect({ resolve, reject, onProgress }), whole);
     });
-  }
-
-  /**
-   * The buffers of an answer's long columns, to be transferred with it rather than copied.
-   * @param {unknown} answer
-   * @returns {ArrayBuffer[]}
-   */
-  transferOf(answer) {
-    return this.#columns.get(/** @type {object} */ (answer)) ?? [];
   }
 
   /**
@@ -128,7 +131,7 @@ class Layer {
   evaluate(name, argument) {
     /** @type {{data?: unknown, error?: Error}} */
     const outcome = {};
-    const resolve = (data) => Object.assign(outcome, { data });
+    const resolve = (packed) => Object.assign(outcome, { data: unpack(packed) });
     const reject = (error) => Object.assign(outcome, { error });
     this.#push(name, JSON.stringify(argument ?? null));
     this.#module._mv_evaluate(this.#expect({ resolve, reject }));
@@ -191,22 +194,17 @@ class Layer {
   }
 
   /**
-   * An answer from its text and, when it has them apart, the places and doubles of its packed columns: each is put
-   * back in its place as a `Float64Array` of its own, which holds the very doubles that its text would have given.
+   * An answer's text and, when it has them apart, the places and doubles of its packed columns, copied out of the
+   * module's memory into buffers of their own.
    * @param {Uint8Array[]} views
+   * @returns {import("./answer.js").PackedAnswer}
    */
   #answerOf([text, places, ...columns]) {
-    const top = { answer: JSON.parse(decoder.decode(text)) };
-    if (!places || !columns.length) return top.answer;
-    const buffers = [];
-    for (const [index, path] of JSON.parse(decoder.decode(places)).entries()) {
-      const numbers = new Float64Array(columns[index].slice().buffer);
-      const [owner, name] = path.reduce(([at, key], next) => [at[key], next], [top, "answer"]);
-      owner[name] = numbers;
-      buffers.push(numbers.buffer);
-    }
-    this.#columns.set(top.answer, buffers);
-    return top.answer;
+    return {
+      text: text.slice().buffer,
+      places: places && columns.length ? JSON.parse(decoder.decode(places)) : [],
+      columns: columns.map((column) => column.slice().buffer),
+    };
   }
 
   #take(id) {

@@ -1,6 +1,7 @@
 // The calculation worker: gives the calculation layer its host and answers the window's requests.
 // In the desktop program ("worker.js?desktop=1") records and exchange reads go to the shell through the window;
 // in a browser they go to its database and its own network access.
+import { buffersOf } from "./answer.js";
 import { bridgeFetch, makeRpc } from "./bridge.js";
 import { idbCommands } from "./idb-store.js";
 import { loadLayer } from "./layer.js";
@@ -50,22 +51,23 @@ async function storageUse() {
 /** A request is read as texts: a method or an address of any other type fits no route. */
 const textOf = (value) => (typeof value === "string" ? value : "");
 
-async function answer({ id, method, url, body, whole }) {
+/** The worker's own answers are data; the layer's come packed, to be read in the window. */
+async function answer({ method, url, body, whole }, onProgress) {
   // The page's own instance needs only the compiled module, not the store.
-  if (method === "GET" && url === "device/code") return (await loaded).compiled;
+  if (method === "GET" && url === "device/code") return { data: (await loaded).compiled };
   const layer = await ready;
-  if (method === "GET" && url === "device/storage") return storageUse();
-  if (method === "GET" && url === "device/started") return true;
-  const onProgress = (progress) => post({ id, progress });
-  return layer.call(textOf(method), textOf(url), body, onProgress, { whole: whole === true });
+  if (method === "GET" && url === "device/storage") return { data: await storageUse() };
+  if (method === "GET" && url === "device/started") return { data: true };
+  return { packed: await layer.packedCall(textOf(method), textOf(url), body, onProgress, { whole: whole === true }) };
 }
 
 self.addEventListener("message", async ({ data: message }) => {
   if (bridge.reply(message)) return;
   try {
-    const data = await answer(message);
-    // The long columns of the answer move to the window instead of being copied.
-    post({ id: message.id, data }, (await loaded).transferOf(data));
+    const { id } = message;
+    const answered = await answer(message, (progress) => post({ id, progress }));
+    // A packed answer moves to the window instead of being copied.
+    post({ id, ...answered }, answered.packed ? buffersOf(answered.packed) : []);
   } catch (error) {
     post({ id: message?.id, error: String(error?.message || error) });
   }

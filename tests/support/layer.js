@@ -4,6 +4,7 @@ import { Worker } from "node:worker_threads";
 import { startStandIn } from "./standin.js";
 
 export const SITE_URL = new URL("../../build/site/", import.meta.url);
+const { unpack } = await import(new URL("answer.js", SITE_URL).href);
 
 const isSmallRecord = (key) => /^([^/]+|cache\/(funding|pairs)_.*)\.json$/.test(key);
 
@@ -58,7 +59,8 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     const { resolve, reject, onProgress } = waiting.get(message.id);
     if (message.progress) return onProgress?.(message.progress);
     waiting.delete(message.id);
-    return "error" in message ? reject(new Error(message.error)) : resolve(message.data);
+    if ("error" in message) return reject(new Error(message.error));
+    return resolve(message.packed ? unpack(message.packed) : message.data);
   });
   worker.on("error", (error) => {
     for (const { reject } of waiting.values()) reject(error);

@@ -1,6 +1,7 @@
 // The page's one road to the calculation layer: a worker of this window or, for a page that a local calculation
 // server hands out, that server.
 
+import { unpack } from "../answer.js";
 import { isDesktop, serveWorker } from "../desktop.js";
 
 /**
@@ -66,7 +67,7 @@ function onMessage({ data: message }) {
   if (message.progress) return call.onProgress?.(message.progress);
   workerWaiting.delete(message.id);
   if ("error" in message) call.fail(new Error(message.error));
-  else call.ok(message.data);
+  else call.ok(message.packed ? unpack(message.packed) : message.data);
 }
 
 /** @param {string} [reason] */
