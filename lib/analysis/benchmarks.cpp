@@ -98,7 +98,8 @@ DilutedMatch dilutedMatch(CandleSpan bars, double targetMdd, const Costs& costs,
     return Run{.w = w, .returns = std::move(returns), .mdd = mdd, .trades = run.rebalances};
   };
   const auto matchOf = [](const Run& run, bool capped) {
-    return DilutedMatch{.w = run.w, .curve = curveOf(run.returns), .mdd = run.mdd, .trades = run.trades, .capped = capped};
+    return DilutedMatch{
+        .w = run.w, .curve = curveOf(run.returns), .mdd = run.mdd, .trades = run.trades, .capped = capped};
   };
 
   Run best = runAt(1);
