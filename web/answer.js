@@ -23,9 +23,13 @@ export const buffersOf = (packed) => [packed.text, ...packed.columns];
  * @param {PackedAnswer} packed
  */
 export function unpack({ text, places, columns }) {
+  /** @type {any} */
   const top = { answer: JSON.parse(decoder.decode(text)) };
   for (const [index, path] of places.entries()) {
-    const [owner, name] = path.reduce(([at, key], next) => [at[key], next], [top, "answer"]);
+    let owner = top;
+    /** @type {string | number} */
+    let name = "answer";
+    for (const next of path) [owner, name] = [owner[name], next];
     owner[name] = new Float64Array(columns[index]);
   }
   return top.answer;
