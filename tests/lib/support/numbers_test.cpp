@@ -32,8 +32,8 @@ TEST(RoundToSignificantTest, RoundsAsToPrecisionAtDecadeEdgesTiesAndOddValues) {
 
 TEST(RoundToSignificantTest, AColumnGetsBitForBitWhatEachOfItsNumbersGetsAlone) {
   // A walk across decades, as long price histories and the rounding's edge cases make one.
-  std::vector<double> column = {5000, 999.9999999999999, 1000,     9999.995,  10000,  -0.5, -5000, 0,
-                                -0.0, kNaN,              kInfinity, -kInfinity, 5e-324, 1e22, 1e23};
+  std::vector<double> column = {5000, 999.9999999999999, 1000,       9999.995, 10000, -0.5, -5000, 0, -0.0,
+                                kNaN, kInfinity,         -kInfinity, 5e-324,   1e22,  1e23};
   double price = 0.013;
   for (int i = 0; i < 20'000; ++i) {
     price *= 1 + 0.05 * std::sin(i * 0.7) + 0.002;
