@@ -8,13 +8,24 @@ import { readFileSync } from "node:fs";
 /** @param {number[]} times */
 export const median = (times) => times.toSorted((a, b) => a - b)[times.length >> 1];
 
-/** The median time of `work` in milliseconds, after runs that warm up caches and the compiler. */
+/**
+ * A short kernel is still being compiled by its engine's faster tiers after a couple of runs: warm-ups go on until
+ * they have taken this long, however many that needs.
+ */
+const WARM_UP_MS = 500;
+
+/**
+ * The median time of `work` in milliseconds, after runs that warm up caches and the compiler: at least `warmUps` of
+ * them, and as many more as fit in `WARM_UP_MS`.
+ */
 export async function measure(work, { runs = 7, warmUps = 2 } = {}) {
+  const warming = performance.now();
+  for (let run = 0; run < warmUps || (warmUps > 0 && performance.now() - warming < WARM_UP_MS); run++) await work();
   const times = [];
-  for (let run = -warmUps; run < runs; run++) {
+  for (let run = 0; run < runs; run++) {
     const start = performance.now();
     await work();
-    if (run >= 0) times.push(performance.now() - start);
+    times.push(performance.now() - start);
   }
   return median(times);
 }

@@ -1,4 +1,5 @@
 // The calculation layer (C++ compiled to WebAssembly) as a JavaScript object. Its other side is lib/wasm/.
+import { unpack } from "./answer.js";
 
 /**
  * The outside world, as the layer asks for it.
@@ -18,7 +19,7 @@
  * The compiled module's exports; every id is a ticket that `receive` answers.
  * @typedef {object} Module
  * @property {(id: number, desktop: boolean) => void} _mv_start
- * @property {(id: number) => void} _mv_call
+ * @property {(id: number, whole: boolean) => void} _mv_call
  * @property {(id: number) => void} _mv_evaluate
  * @property {(size: number) => number} _mv_push the address of room for that many bytes, 0 without it
  * @property {(id: number) => void} _mv_timer
@@ -79,7 +80,10 @@ class Layer {
     ]);
     const layer = new Layer(compiled);
     /** @param {number} id @param {number} table @param {number} count */
-    const receive = (id, table, count) => layer.#receive(id, ...layer.#read(table, count));
+    const receive = (id, table, count) => {
+      const [kind, ...views] = layer.#read(table, count);
+      return layer.#receive(id, kind, ...views);
+    };
     // The module's glue hands its imports over here and waits for the instance; a failure reaches only `refused`.
     /** @type {(reason: unknown) => void} */
     let refuse = () => {};
@@ -108,11 +112,26 @@ class Layer {
    * @param {string} url
    * @param {unknown} body
    * @param {OnProgress} [onProgress]
+   * @param {{whole?: boolean}} [options] whole: every array written in the answer's text, as one that is passed on
+   *   as text wants it; otherwise the long numeric columns (the chart's candles) arrive as `Float64Array`s
    */
-  call(method, url, body, onProgress) {
+  async call(method, url, body, onProgress, options) {
+    return unpack(await this.packedCall(method, url, body, onProgress, options));
+  }
+
+  /**
+   * The same answer packed, for another thread to read: it moves there without a copy (answer.js).
+   * @param {string} method
+   * @param {string} url
+   * @param {unknown} body
+   * @param {OnProgress} [onProgress]
+   * @param {{whole?: boolean}} [options]
+   * @returns {Promise<import("./answer.js").PackedAnswer>}
+   */
+  packedCall(method, url, body, onProgress, { whole = false } = {}) {
     return new Promise((resolve, reject) => {
       this.#push(method, url, JSON.stringify(body ?? {}));
-      this.#module._mv_call(this.#expect({ resolve, reject, onProgress }));
+      this.#module._mv_call(this.#expect({ resolve, reject, onProgress }), whole);
     });
   }
 
@@ -125,7 +144,8 @@ class Layer {
   evaluate(name, argument) {
     /** @type {{data?: unknown, error?: Error}} */
     const outcome = {};
-    const resolve = (/** @type {unknown} */ data) => Object.assign(outcome, { data });
+    const resolve = (/** @type {import("./answer.js").PackedAnswer} */ packed) =>
+      Object.assign(outcome, { data: unpack(packed) });
     const reject = (/** @type {Error} */ error) => Object.assign(outcome, { error });
     this.#push(name, JSON.stringify(argument ?? null));
     this.#module._mv_evaluate(this.#expect({ resolve, reject }));
@@ -148,24 +168,26 @@ class Layer {
     }
   }
 
-  /** Copies out the texts that a table of addresses and sizes points to. @param {number} table @param {number} count */
+  /** The bytes that a table of addresses and sizes points to, as views of the module's memory. @param {number} table @param {number} count */
   #read(table, count) {
     const { HEAPU8, HEAPU32 } = this.#module;
     return Array.from({ length: count }, (_, index) => {
       const [address, size] = HEAPU32.subarray(table / 4 + index * 2);
-      return decoder.decode(HEAPU8.subarray(address, address + size));
+      return HEAPU8.subarray(address, address + size);
     });
   }
 
   /**
-   * Called from inside the module, so nothing here may call back into it before a later turn.
-   * @param {number} id @param {string} [kind] @param {...string} texts
+   * Called from inside the module, so nothing here may call back into it before a later turn, and the views are
+   * copied before this returns.
+   * @param {number} id
+   * @param {Uint8Array} kindBytes
+   * @param {Uint8Array[]} views
    */
-  #receive(id, kind = "", ...texts) {
-    const [first, second, third] = texts;
+  #receive(id, kindBytes, ...views) {
+    if (decoder.decode(kindBytes) === "data") return this.#take(id)?.resolve(this.#answerOf(views));
+    const [kind, first, second, third] = [kindBytes, ...views].map((bytes) => decoder.decode(bytes));
     switch (kind) {
-      case "data":
-        return this.#take(id)?.resolve(JSON.parse(first));
       case "error":
         return this.#take(id)?.reject(Object.assign(new Error(first), second ? { code: second } : {}));
       case "progress":
@@ -183,6 +205,20 @@ class Layer {
       case "webFetch":
         return this.#answer(id, this.#host.webFetch(first, { ...JSON.parse(second), body: third || undefined }));
     }
+  }
+
+  /**
+   * An answer's text and, when it has them apart, the places and doubles of its packed columns, copied out of the
+   * module's memory into buffers of their own.
+   * @param {Uint8Array[]} views
+   * @returns {import("./answer.js").PackedAnswer}
+   */
+  #answerOf([text, places, ...columns]) {
+    return {
+      text: text.slice().buffer,
+      places: places && columns.length ? JSON.parse(decoder.decode(places)) : [],
+      columns: columns.map((column) => column.slice().buffer),
+    };
   }
 
   /** @param {number} id */

@@ -1,12 +1,14 @@
 // The calculation worker: gives the calculation layer its host and answers the window's requests.
 // In the desktop program ("worker.js?desktop=1") records and exchange reads go to the shell through the window;
 // in a browser they go to its database and its own network access.
+import { buffersOf } from "./answer.js";
 import { bridgeFetch, makeRpc } from "./bridge.js";
 import { idbCommands } from "./idb-store.js";
 import { loadLayer } from "./layer.js";
 
 const desktop = new URL(self.location.href).searchParams.has("desktop");
-const post = (/** @type {object} */ message) => self.postMessage(message);
+/** @type {(message: unknown, transfer?: Transferable[]) => void} */
+const post = (message, transfer = []) => self.postMessage(message, { transfer });
 const bridge = makeRpc(post);
 
 /** @param {import("./bridge.js").Rpc} rpc @returns {import("./layer.js").Host["store"]} */
@@ -50,20 +52,27 @@ async function storageUse() {
 /** A request is read as texts: a method or an address of any other type fits no route. */
 const textOf = (/** @type {unknown} */ value) => (typeof value === "string" ? value : "");
 
-/** @param {{id: number, method: unknown, url: unknown, body: unknown}} request */
-async function answer({ id, method, url, body }) {
+/**
+ * The worker's own answers are data; the layer's come packed, to be read in the window.
+ * @param {{method: unknown, url: unknown, body: unknown, whole?: unknown}} request
+ * @param {(progress: unknown) => void} onProgress
+ */
+async function answer({ method, url, body, whole }, onProgress) {
   // The page's own instance needs only the compiled module, not the store.
-  if (method === "GET" && url === "device/code") return (await loaded).compiled;
+  if (method === "GET" && url === "device/code") return { data: (await loaded).compiled };
   const layer = await ready;
-  if (method === "GET" && url === "device/storage") return storageUse();
-  if (method === "GET" && url === "device/started") return true;
-  return layer.call(textOf(method), textOf(url), body, (progress) => post({ id, progress }));
+  if (method === "GET" && url === "device/storage") return { data: await storageUse() };
+  if (method === "GET" && url === "device/started") return { data: true };
+  return { packed: await layer.packedCall(textOf(method), textOf(url), body, onProgress, { whole: whole === true }) };
 }
 
 self.addEventListener("message", async ({ data: message }) => {
   if (bridge.reply(message)) return;
   try {
-    post({ id: message.id, data: await answer(message) });
+    const { id } = message;
+    const answered = await answer(message, (progress) => post({ id, progress }));
+    // A packed answer moves to the window instead of being copied.
+    post({ id, ...answered }, answered.packed ? buffersOf(answered.packed) : []);
   } catch (error) {
     post({ id: message?.id, error: String(error?.message || error), ...(error?.code && { code: error.code }) });
   }

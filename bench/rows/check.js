@@ -26,7 +26,7 @@ export default async function* rows() {
   const emptyStart = await startUp(new Map(layer.files), layer.standIn);
   // A repeat of one setting: the journal grows by one entry and the bar stays.
   const checkMs = await measure(empty);
-  yield { name: "a check on 20,000 candles", ms: checkMs, targetU: 3 };
+  yield { name: "a check on 20,000 candles", ms: checkMs, targetU: 0.5 };
   yield { name: "the start of the worker, with a journal of one entry", ms: emptyStart, targetU: null };
 
   const [entry] = layer.journal();

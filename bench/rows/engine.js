@@ -16,6 +16,11 @@ export default async function* rows() {
     const ms = await kernel(`backtests of ${idea}`);
     yield { name: `1,000 backtests of ${idea}, 20,000 candles`, ms, targetU: 5 };
   }
+  // The rows above walk one ready plan 1,000 times; a search of settings makes a plan for each, from averages that it
+  // computes once for each period. That took 5.8 U against 4.1 U for one plan, measured side by side on a busy
+  // machine; the target leaves a fifth for the noise of such a machine.
+  const settings = await kernel("backtests of sma_cross in 1,000 settings");
+  yield { name: "1,000 backtests of sma_cross in 1,000 different settings", ms: settings, targetU: 7 };
 
   const ids = JSON.parse(readFileSync(new URL("meta.json", SITE_URL), "utf8")).indicators.map(({ id }) => id);
   const single = await slowest(ids.filter((id) => id !== "vprofile" && !TWO_PASS.includes(id)));

@@ -14,7 +14,7 @@ const ANALYSIS = {
 export default async function* rows() {
   // The clock stands still, so the candles downloaded by the warm-up stay fresh.
   const layer = await startLayer({ now: Date.now() / 1000 });
-  const options = { runs: 3, warmUps: 1 };
+  const options = { runs: 3, warmUps: 2 };
 
   const analyse = async () => {
     const { coins, venue, walkForward, monteCarlo } = await layer.api("api/analysis", ANALYSIS);
@@ -22,7 +22,8 @@ export default async function* rows() {
   };
   yield { name: "the full analysis, 20,000 hourly candles", ms: await measure(analyse, options), targetU: 25 };
 
-  const scan = async () => assert.equal((await layer.api("api/scan", {})).combos, 912);
-  yield { name: "the default scan, 912 combinations", ms: await measure(scan, options), targetU: 60 };
+  // The default scan, on the longest history that a check may ask for.
+  const scan = async () => assert.equal((await layer.api("api/scan", { maxBars: 20_000 })).combos, 912);
+  yield { name: "the default scan, 912 combinations, 20,000 candles", ms: await measure(scan, options), targetU: 15 };
   await layer.close();
 }

@@ -84,25 +84,35 @@ ConstantShareRun constantShare(CandleSpan bars, double w, const Costs& costs) {
 }
 
 DilutedMatch dilutedMatch(CandleSpan bars, double targetMdd, const Costs& costs, std::span<const double> fx) {
+  // A share tried on the way needs only its drawdown; the curve is drawn for the share that is kept.
+  struct Run {
+    double w;
+    Series returns;
+    double mdd;
+    size_t trades;
+  };
   const auto runAt = [&](double w) {
     ConstantShareRun run = constantShare(bars, w, costs);
-    Series curve = curveOf(convertReturns(std::move(run.returns), fx));
-    const double mdd = maxDrawdown(curve);
-    return DilutedMatch{.w = w, .curve = std::move(curve), .mdd = mdd, .trades = run.rebalances};
+    Series returns = convertReturns(std::move(run.returns), fx);
+    const double mdd = maxDrawdownOfReturns(returns);
+    return Run{.w = w, .returns = std::move(returns), .mdd = mdd, .trades = run.rebalances};
+  };
+  const auto matchOf = [](const Run& run, bool capped) {
+    return DilutedMatch{
+        .w = run.w, .curve = curveOf(run.returns), .mdd = run.mdd, .trades = run.trades, .capped = capped};
   };
 
-  DilutedMatch best = runAt(1);
-  best.capped = !(targetMdd > best.mdd);
-  if (best.capped) return best;
-  if (targetMdd >= 0) return runAt(0);
+  Run best = runAt(1);
+  if (!(targetMdd > best.mdd)) return matchOf(best, true);
+  if (targetMdd >= 0) return matchOf(runAt(0), false);
 
   // The drawdown deepens almost monotonically with the share; "almost" is why the nearest run is kept, not the last.
   for (double lo = 0, hi = 1; hi - lo >= kShareTolerance;) {
-    DilutedMatch run = runAt((lo + hi) / 2);
+    Run run = runAt((lo + hi) / 2);
     (run.mdd < targetMdd ? hi : lo) = run.w;
     if (std::abs(run.mdd - targetMdd) < std::abs(best.mdd - targetMdd)) best = std::move(run);
   }
-  return best;
+  return matchOf(best, false);
 }
 
 BenchSet buildBenchmarks(CandleSpan bars, AlignedBars btcAligned, const Costs& costs, Currency quote, Series fx) {

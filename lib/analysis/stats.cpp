@@ -23,10 +23,6 @@ double covariance(std::span<const double> a, double meanA, std::span<const doubl
   return sum / (static_cast<double>(a.size()) - 1);
 }
 
-double covariance(std::span<const double> a, std::span<const double> b) {
-  return covariance(a, meanOf(a), b, meanOf(b));
-}
-
 /// ln(1 + r) of each return, floored for a liquidation.
 Series logGrowths(std::span<const double> returns) {
   Series growths(returns.size());
@@ -48,8 +44,9 @@ Series excessOf(std::span<const double> a, std::span<const double> logA, std::sp
 double tOf(const Series& excess) {
   // Rounding gives a constant series a tiny deviation, and with it a t in the trillions.
   if (std::adjacent_find(excess.begin(), excess.end(), std::not_equal_to()) == excess.end()) return 0;
-  const double deviation = std::sqrt(covariance(excess, excess));
-  return deviation > 0 ? meanOf(excess) / deviation * std::sqrt(static_cast<double>(excess.size())) : 0;
+  const double mean = meanOf(excess);
+  const double deviation = std::sqrt(covariance(excess, mean, excess, mean));
+  return deviation > 0 ? mean / deviation * std::sqrt(static_cast<double>(excess.size())) : 0;
 }
 
 bool sameBits(std::span<const double> a, std::span<const double> b) {

@@ -522,4 +522,16 @@ double maxDrawdown(std::span<const double> curve) {
   return deepest;
 }
 
+double maxDrawdownOfReturns(std::span<const double> returns) {
+  double equity = 1;
+  double peak = -kInfinity;
+  double deepest = 0;
+  for (const double r : returns) {
+    equity *= 1 + r;
+    peak = std::max(peak, equity);
+    deepest = std::min(deepest, equity / peak - 1);
+  }
+  return deepest;
+}
+
 }  // namespace mv

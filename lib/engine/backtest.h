@@ -94,5 +94,7 @@ double growthOf(std::span<const double> returns);
 
 /// The deepest fall from the running peak, as a fraction (0 or negative). The peak starts at the first value.
 double maxDrawdown(std::span<const double> curve);
+/// `maxDrawdown(curveOf(returns))`, without drawing the curve.
+double maxDrawdownOfReturns(std::span<const double> returns);
 
 }  // namespace mv

@@ -29,17 +29,23 @@ Outputs computeIndicator(std::string_view id, CandleSpan bars, const Params& par
 }
 
 std::shared_ptr<const Outputs> IndicatorCache::outputs(const Indicator& indicator, const Params& resolved) {
-  // Enough for what neighbouring variants share; all 125 variants of a many-output indicator would take 100 MB.
-  constexpr std::size_t CAPACITY = 24;
   const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
     return entry.indicator == &indicator && entry.params == resolved;
   });
   if (found != entries_.end()) {
     std::rotate(found, found + 1, entries_.end());
-  } else {
-    if (entries_.size() == CAPACITY) entries_.erase(entries_.begin());
-    entries_.push_back({&indicator, resolved, std::make_shared<const Outputs>(indicator.compute(bars_, resolved))});
+    return entries_.back().outputs;
   }
+  auto computed = std::make_shared<const Outputs>(indicator.compute(bars_, resolved));
+  std::size_t numbers = 0;
+  for (const Series& output : *computed) numbers += output.size();
+  // The least recently used go first; one that is larger than all it may keep stays until the next comes.
+  while (!entries_.empty() && held_ + numbers > kNumbersKept) {
+    held_ -= entries_.front().numbers;
+    entries_.erase(entries_.begin());
+  }
+  held_ += numbers;
+  entries_.push_back({&indicator, resolved, std::move(computed), numbers});
   return entries_.back().outputs;
 }
 

@@ -72,14 +72,21 @@ class IndicatorCache {
   std::shared_ptr<const Outputs> outputs(const Indicator& indicator, const Params& resolved);
 
  private:
+  /// As many numbers as it keeps at most, 16 MB: a search of settings walks a grid of periods, and each period comes
+  /// round again only after a whole row of the others, so a count of entries would be either too few for one series
+  /// or too many for the variants of a many-output indicator.
+  static constexpr std::size_t kNumbersKept = 2'000'000;
+
   struct Entry {
     const Indicator* indicator;
     Params params;
     std::shared_ptr<const Outputs> outputs;
+    std::size_t numbers;
   };
 
   CandleSpan bars_;
   std::vector<Entry> entries_;  ///< the most recently used last
+  std::size_t held_ = 0;        ///< the numbers of all entries
 };
 
 }  // namespace mv

@@ -35,6 +35,11 @@ std::vector<const Member*> inWritingOrder(const Json::object_t& object) {
 class Writer {
  public:
   Writer(std::string& out, Layout layout) : out_(out), pretty_(layout == Layout::pretty) {}
+  /// Sets the packed arrays apart instead of writing them out.
+  explicit Writer(ColumnsApart& apart) : out_(apart.text), pretty_(false), apart_(&apart) {}
+
+  /// The places of the packed arrays set apart so far, as `ColumnsApart::paths` has them.
+  std::string placesText() const { return stringify(Json(places_)); }
 
   void value(const Json& json, int depth) {
     if (json.is_number()) return number(json.get<double>());
@@ -84,7 +89,9 @@ class Writer {
     for (const Json& item : items) {
       if (&item != items.data()) out_ += ',';
       newLine(depth + 1);
+      if (apart_) path_.emplace_back(nullptr, static_cast<size_t>(&item - items.data()));
       value(item, depth + 1);
+      if (apart_) path_.pop_back();
     }
     if (!items.empty()) newLine(depth);
     out_ += ']';
@@ -99,7 +106,9 @@ class Writer {
       newLine(depth + 1);
       text(entry->first);
       out_ += pretty_ ? ": " : ":";
+      if (apart_) path_.emplace_back(&entry->first, 0);
       value(entry->second, depth + 1);
+      if (apart_) path_.pop_back();
     }
     if (!empty) newLine(depth);
     out_ += '}';
@@ -107,6 +116,13 @@ class Writer {
 
   /// The numbers of `packedNumbers`.
   void packed(const Json::binary_t& bytes, int depth) {
+    if (apart_) {
+      Json& place = places_.emplace_back(Json::array());
+      for (const auto& [name, index] : path_) place.push_back(name ? Json(*name) : Json(index));
+      apart_->columns.emplace_back(bytes.data(), bytes.size());
+      out_ += "null";
+      return;
+    }
     out_ += '[';
     for (size_t at = 0; at < bytes.size(); at += sizeof(double)) {
       double x = 0;
@@ -125,6 +141,11 @@ class Writer {
 
   std::string& out_;
   bool pretty_;
+  ColumnsApart* apart_ = nullptr;
+  /// Where the value being written stands: member names, or indices where the name is null.
+  std::vector<std::pair<const std::string*, size_t>> path_;
+  /// Where each packed array set apart stood.
+  Json::array_t places_;
 };
 
 bool nestsTooDeep(std::string_view text, int maxDepth) {
@@ -170,6 +191,14 @@ std::string stringify(const Json& value, Layout layout, int depth) {
   std::string out;
   Writer(out, layout).value(value, depth);
   return out;
+}
+
+ColumnsApart stringifyApart(const Json& value) {
+  ColumnsApart apart;
+  Writer writer(apart);
+  writer.value(value, 0);
+  apart.paths = writer.placesText();
+  return apart;
 }
 
 std::optional<Json> parseJson(std::string_view text, int maxDepth) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/json-fwd.h"
 
@@ -107,6 +108,16 @@ Json listOf(const Range& items, Write write) {
 /// for every number to build, write and free. It is written out as the array it stands for, but reads as no array:
 /// keep it to what is only sent.
 Json packedNumbers(std::span<const double> numbers);
+
+/// A value written for the page, with its packed arrays apart: in `text` each stands as null, `paths` is the JSON list
+/// of their places (each a list of member names and indices from the top), and `columns` holds their doubles, in the
+/// same order, as bytes of the value, which must outlive them. The page puts each back as a `Float64Array`.
+struct ColumnsApart {
+  std::string text;
+  std::string paths;
+  std::vector<std::span<const uint8_t>> columns;
+};
+ColumnsApart stringifyApart(const Json& value);
 
 /// `{...base, ...changes}`; what is no object counts as an empty one.
 Json withMembers(Json base, const Json& changes);

@@ -63,10 +63,36 @@ void appendDecimal(std::string& out, std::string_view digits, int point, int wid
   out.append(point > 0 ? "e+" : "e").append(fmt::format_int(point - 1).c_str());
 }
 
+/// floor(log10(magnitude)), the decade of a positive number.
+int decadeOf(double magnitude) { return static_cast<int>(std::floor(std::log10(magnitude))); }
+
+/// `decadeOf` for a run of numbers, most of them of one decade, as a chart's prices are. Well inside a decade the
+/// logarithm's last bit cannot move its floor, so the logarithm is only taken for a number outside the inner part
+/// of the decade found last.
+class Decades {
+ public:
+  int operator()(double magnitude) {
+    if (!(magnitude >= innerLo_ && magnitude <= innerHi_)) {
+      decade_ = decadeOf(magnitude);
+      const double foot = std::pow(10.0, decade_);
+      innerLo_ = foot * (1 + kMargin);
+      innerHi_ = foot * 10 * (1 - kMargin);
+    }
+    return decade_;
+  }
+
+ private:
+  /// log10 of 1 ± this is some 4e-10 from 0, far beyond the error of log10 and pow at any decade.
+  static constexpr double kMargin = 1e-9;
+  int decade_ = 0;
+  double innerLo_ = kNaN;
+  double innerHi_ = kNaN;
+};
+
 /// Rounds to `digits` by one exact scaling; nothing when no exact power of ten does it.
-std::optional<double> roundByScaling(double magnitude, int digits) {
+std::optional<double> roundByScaling(double magnitude, int digits, int decade) {
   if (digits > 15) return std::nullopt;
-  const int shift = digits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  const int shift = digits - 1 - decade;
   if (std::abs(shift) >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
 
   const double power = kPowersOfTen[static_cast<size_t>(std::abs(shift))];
@@ -212,14 +238,22 @@ double roundHalfUp(double x) {
 
 double roundToDecimals(double x, int decimals) { return parseNumber(toFixed(x, decimals)); }
 
-double roundToSignificant(double x, int digits) {
+namespace {
+
+template <class Decade>
+double roundToSignificant(double x, int digits, Decade&& decade) {
   if (x == 0 || !std::isfinite(x)) return x;
-  if (const auto rounded = roundByScaling(std::abs(x), digits)) return std::copysign(*rounded, x);
+  if (const auto rounded = roundByScaling(std::abs(x), digits, decade(std::abs(x)))) return std::copysign(*rounded, x);
   return parseNumber(toPrecision(x, digits));
 }
 
+}  // namespace
+
+double roundToSignificant(double x, int digits) { return roundToSignificant(x, digits, decadeOf); }
+
 void roundToSignificant(std::span<double> values, int digits) {
-  for (double& x : values) x = roundToSignificant(x, digits);
+  Decades decades;
+  for (double& x : values) x = roundToSignificant(x, digits, decades);
 }
 
 double parseNumber(std::string_view text) {

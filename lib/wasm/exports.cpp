@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "service/service.h"
 #include "support/error.h"
@@ -43,10 +44,20 @@ Task<Json> call(int id, std::string method, std::string url, std::string body) {
 
 Task<Json> evaluateText(std::string name, std::string argument) { co_return evaluate(name, parseArgument(argument)); }
 
-Task<> reply(int id, Task<Json> work) {
+/// The answer's text; then, unless it is asked for whole, the places of its packed arrays and their bytes, which
+/// the page takes as typed arrays instead of reading them as text.
+Task<> reply(int id, Task<Json> work, bool whole = true) {
   try {
-    const std::string data = stringify(co_await work);
-    send("data", id, {data});
+    const Json answer = co_await work;
+    if (whole) {
+      send("data", id, {stringify(answer)});
+      co_return;
+    }
+    const ColumnsApart written = stringifyApart(answer);
+    std::vector<std::string_view> texts = {written.text, written.paths};
+    for (const std::span<const uint8_t> column : written.columns)
+      texts.emplace_back(reinterpret_cast<const char*>(column.data()), column.size());
+    send("data", id, texts);
   } catch (const std::bad_alloc&) {
     send("error", id, {"Не хватило памяти для расчёта"});
   } catch (const Error& error) {
@@ -76,11 +87,11 @@ EMSCRIPTEN_KEEPALIVE void mv_start(int id, bool desktop) {
   reply(id, start()).detach();
 }
 
-/// Takes a method, a url and a JSON body.
-EMSCRIPTEN_KEEPALIVE void mv_call(int id) {
+/// Takes a method, a url and a JSON body. The answer's long columns travel apart unless it is asked for `whole`.
+EMSCRIPTEN_KEEPALIVE void mv_call(int id, bool whole) {
   std::string method = takeText();
   std::string url = takeText();
-  reply(id, call(id, std::move(method), std::move(url), takeText())).detach();
+  reply(id, call(id, std::move(method), std::move(url), takeText()), whole).detach();
 }
 
 /// Takes a function's name and its JSON argument, and replies before it returns. It needs no `mv_start`.

@@ -24,7 +24,7 @@ Task<std::optional<std::string>> textOf(Task<HttpResponse> question) {
 
 }  // namespace
 
-void send(std::string_view kind, int id, std::initializer_list<std::string_view> texts) {
+void send(std::string_view kind, int id, std::span<const std::string_view> texts) {
   std::vector<uintptr_t> table = {reinterpret_cast<uintptr_t>(kind.data()), kind.size()};
   for (const std::string_view text : texts)
     table.insert(table.end(), {reinterpret_cast<uintptr_t>(text.data()), text.size()});

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@
 namespace mv {
 
 /// Sends a message to the JavaScript side (web/layer.js), which copies the texts before this returns.
-void send(std::string_view kind, int id, std::initializer_list<std::string_view> texts);
+void send(std::string_view kind, int id, std::span<const std::string_view> texts);
+inline void send(std::string_view kind, int id, std::initializer_list<std::string_view> texts) {
+  send(kind, id, std::span(texts.begin(), texts.size()));
+}
 
 /// What JavaScript answers to a question: a text with a status, which is an HTTP status or one of these.
 enum Status { kFailed = -1, kNull = 0, kText = 1 };

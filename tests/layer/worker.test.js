@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { SITE_URL } from "../support/layer.js";
-import { layerFor } from "../support/layer-tests.js";
+import { layerFor, NOW } from "../support/layer-tests.js";
 
 const PAIRS = ["ETHBTC", "SOLBTC", "XRPBTC"];
 
@@ -53,4 +53,39 @@ test("the worker says when it has started, and hands over a compiled module that
   assert.ok(own.compiled instanceof WebAssembly.Module);
   assert.equal(own.evaluate("plank", 0), 1.96);
   assert.equal(await layer.api("device/started"), true);
+});
+
+/** The answer with each typed array made the plain array that its text would have given. */
+function plain(value) {
+  if (ArrayBuffer.isView(value)) return Array.from(value);
+  if (Array.isArray(value)) return value.map(plain);
+  if (!value || typeof value !== "object") return value;
+  return Object.fromEntries(Object.entries(value).map(([key, item]) => [key, plain(item)]));
+}
+const plainArrays = (_key, value) => (ArrayBuffer.isView(value) ? Array.from(value) : value);
+
+test("the chart's candle columns arrive as typed arrays that hold the very numbers of the answer's text", async (t) => {
+  const layer = await layerFor(t);
+  const check = { symbol: "SOLUSDT", tf: "1h", strategy: "sma_cross", maxBars: 2000 };
+  await layer.api("api/test", check);
+  const session = await layer.api("api/paper/create", { symbol: "ETHUSDT", tf: "1h", strategy: "sma_cross" });
+  layer.setNow(NOW + 5 * 3600);
+  // Each asked once before, so that both forms are repeats and count the same attempts.
+  const requests = [
+    ["api/test", check],
+    ["api/test", { ...check, symbol: "SOLUSDT/BTCUSDT", reportCcy: "BTC", tf: "4h" }],
+    ["api/grid", { symbol: "SOLUSDT", tf: "1D", grid: { market: "perp", leverage: 3 } }],
+    ["api/replay", { index: 0 }],
+    ["api/paper/status", { id: session.id }],
+  ];
+  for (const [url, body] of requests) await layer.api(url, body);
+  for (const [url, body] of requests) {
+    const typed = await layer.api(url, body);
+    const whole = await layer.api(url, body, { whole: true });
+    const { candles } = typed.chart ?? typed.result?.chart ?? assert.fail(`${url} has no chart`);
+    for (const column of Object.values(candles)) assert.ok(column instanceof Float64Array, url);
+    assert.ok(candles.t.length > 50 && Array.isArray((whole.chart ?? whole.result.chart).candles.t), url);
+    assert.deepStrictEqual(plain(typed), whole, url);
+    assert.equal(JSON.stringify(typed, plainArrays), JSON.stringify(whole), url);
+  }
 });

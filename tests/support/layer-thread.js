@@ -47,7 +47,7 @@ const INSPECT = { memory: () => layer?.memory.buffer.byteLength, heap: heapInUse
 
 globalThis.self = {
   location: workerUrl,
-  postMessage: (message) => parentPort.postMessage(message),
+  postMessage: (message, options) => parentPort.postMessage(message, options?.transfer),
   addEventListener: (_type, listener) =>
     parentPort.on("message", (data) => {
       if (data.inspect) parentPort.postMessage({ id: data.id, data: INSPECT[data.inspect]() });

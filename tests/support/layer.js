@@ -4,6 +4,7 @@ import { Worker } from "node:worker_threads";
 import { startStandIn } from "./standin.js";
 
 export const SITE_URL = new URL("../../build/site/", import.meta.url);
+const { unpack } = await import(new URL("answer.js", SITE_URL).href);
 
 const isSmallRecord = (key) => /^([^/]+|cache\/(funding|pairs)_.*)\.json$/.test(key);
 /** As the shell's snapshot: the whole journal is read on demand. */
@@ -72,7 +73,8 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     const { resolve, reject, onProgress } = waiting.get(message.id);
     if (message.progress) return onProgress?.(message.progress);
     waiting.delete(message.id);
-    return "error" in message ? reject(failureOf(message)) : resolve(message.data);
+    if ("error" in message) return reject(failureOf(message));
+    return resolve(message.packed ? unpack(message.packed) : message.data);
   });
   worker.on("error", (error) => {
     for (const { reject } of waiting.values()) reject(error);
@@ -85,8 +87,12 @@ export async function startLayer({ files = new Map(), now, real, standIn: shared
     });
 
   return {
-    /** The page's request function: GET without a body, POST with one. */
-    api: (url, body, { onProgress } = {}) => request({ method: body ? "POST" : "GET", url, body }, onProgress),
+    /**
+     * The page's request function: GET without a body, POST with one. The chart's columns arrive as the page has
+     * them, as `Float64Array`s, unless the answer is asked for `whole`, with every array in its JSON text.
+     */
+    api: (url, body, { onProgress, whole } = {}) =>
+      request({ method: body ? "POST" : "GET", url, body, ...(whole && { whole }) }, onProgress),
     /** The size of the module's memory in bytes. */
     memory: () => request({ inspect: "memory" }),
     /** The bytes that the module's heap holds, to 64 KiB. Each call grows the memory by a step. */

@@ -1,9 +1,14 @@
 // The page's one road to the calculation layer: a worker of this window or, for a page that a local calculation
 // server hands out, that server.
 
+import { unpack } from "../answer.js";
 import { isDesktop, serveWorker } from "../desktop.js";
 
-/** @typedef {{onProgress?: (progress: {done: number, total: number}) => void}} CallOptions */
+/**
+ * whole: an answer with every array in its JSON text, for a caller that passes it on as text. Otherwise the long
+ * numeric columns (a chart's candles) arrive as `Float64Array`s, which `JSON.stringify` writes as objects.
+ * @typedef {{onProgress?: (progress: {done: number, total: number}) => void, whole?: boolean}} CallOptions
+ */
 /** @typedef {import("../answers.js").Answers} Answers */
 /**
  * What a route answers.
@@ -54,7 +59,7 @@ export function api(url, body, opts) {
   return new Promise((/** @type {(data: any) => void} */ ok, fail) => {
     if (!worker) throw new Error("Рабочий режим здесь пока недоступен");
     const id = ++workerSeq;
-    worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body });
+    worker.postMessage({ id, method: body == null ? "GET" : "POST", url, body, ...(opts?.whole && { whole: true }) });
     workerWaiting.set(id, { ok, fail, onProgress: opts?.onProgress });
   });
 }
@@ -88,7 +93,7 @@ function onMessage({ data: message }) {
   if (message.progress) return call.onProgress?.(message.progress);
   workerWaiting.delete(message.id);
   if ("error" in message) call.fail(failureOf(message.error, message.code));
-  else call.ok(message.data);
+  else call.ok(message.packed ? unpack(message.packed) : message.data);
 }
 
 /** @param {string} [reason] */

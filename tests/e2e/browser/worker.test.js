@@ -5,13 +5,17 @@ import { startBrowser } from "../../support/browser.js";
 /** Starts a worker of its own in the page, after running `prelude` in it, and asks it one request. */
 const askWorker = (page, url, prelude = "") =>
   page.evaluate(
-    ([url, prelude]) => {
+    async ([url, prelude]) => {
       const source = `${prelude}; await import("${location.origin}/worker.js"); postMessage("listening");`;
       const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })), {
         type: "module",
       });
+      // A layer's answer comes packed, and is read here as the page reads it.
+      const { unpack } = await import(`${location.origin}/answer.js`);
+      const read = ({ packed, ...message }) => (packed ? { ...message, data: unpack(packed) } : message);
       return new Promise((resolve) => {
-        worker.onmessage = ({ data }) => (data.id ? resolve(data) : worker.postMessage({ id: 1, method: "GET", url }));
+        worker.onmessage = ({ data }) =>
+          data.id ? resolve(read(data)) : worker.postMessage({ id: 1, method: "GET", url });
       });
     },
     [url, prelude],

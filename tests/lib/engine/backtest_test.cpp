@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine-json.h"
+#include "tests/support/fake-exchanges.h"
 #include "tests/support/fake-host.h"
 
 namespace mv::test {
@@ -357,6 +358,12 @@ TEST(Plan, CanBeDelayedStartedLateConfinedAndSliced) {
 TEST(MaxDrawdown, IsMeasuredFromTheCurvesOwnPeak) {
   EXPECT_EQ(maxDrawdown(Series{0.5, 0.6, 3}), 0);
   EXPECT_EQ(maxDrawdown(Series{1, 2, 1, 4, 3}), -0.5);
+  // From returns, to the last bit of the drawn curve's, whose peak also starts at its first value.
+  EXPECT_EQ(maxDrawdownOfReturns(Series{-0.5, 1, 0.1}), 0);
+  EXPECT_EQ(maxDrawdownOfReturns(Series{-0.5, 1, -0.5}), -0.5);
+  const Candles bars = randomWalk({.count = 5000});
+  const Series returns = seriesFrom(1, bars.size(), [&](size_t i) { return bars[i].c / bars[i - 1].c - 1; });
+  EXPECT_EQ(maxDrawdownOfReturns(returns), maxDrawdown(curveOf(returns)));
 }
 
 }  // namespace

@@ -376,7 +376,8 @@ TEST(Indicators, NoneLooksAheadOrStumblesOnAShortSeries) {
 }
 
 TEST(IndicatorCache, ComputesOnceWhatIsAskedForAgainAndAgain) {
-  const Candles bars = randomWalk({.count = 50});
+  // Long enough that some twenty series fill the cache.
+  const Candles bars = randomWalk({.count = 100'000});
   IndicatorCache cache(bars);
   const auto kept = cache.outputs(indicatorById("sma"), {{"period", 2}});
   const auto dropped = cache.outputs(indicatorById("ema"), {{"period", 2}});
@@ -385,6 +386,21 @@ TEST(IndicatorCache, ComputesOnceWhatIsAskedForAgainAndAgain) {
     EXPECT_EQ(cache.outputs(indicatorById("sma"), {{"period", 2}}), kept);
   }
   EXPECT_EQ(dropped.use_count(), 1);
+}
+
+TEST(IndicatorCache, KeepsEveryPeriodOfASearchThatWalksAGridOfTwoAverages) {
+  const Candles bars = randomWalk({.count = 20'000});
+  IndicatorCache cache(bars);
+  const Indicator& sma = indicatorById("sma");
+  std::map<double, std::shared_ptr<const Outputs>> first;
+  for (double fast = 5; fast < 45; ++fast) {
+    for (double slow = 60; slow < 210; slow += 6) {
+      for (const double period : {fast, slow}) {
+        const auto outputs = cache.outputs(sma, {{"period", period}});
+        EXPECT_EQ(first.try_emplace(period, outputs).first->second, outputs) << "computed again: " << period;
+      }
+    }
+  }
 }
 
 }  // namespace

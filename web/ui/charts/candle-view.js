@@ -4,7 +4,8 @@ import { dt, joined, pct, significant } from "../format.js";
 import { language, T } from "../translate.js";
 
 /**
- * @typedef {{t: number[], o: number[], h: number[], l: number[], c: number[]}} Candles oldest first
+ * @typedef {ArrayLike<number>} Column plain numbers, or the `Float64Array` in which a check's answer carries them
+ * @typedef {{t: Column, o: Column, h: Column, l: Column, c: Column}} Candles oldest first
  * @typedef {{t: number, px: number, kind: string, dir: string, ret?: number, liquidated?: boolean, open?: boolean, why?: string}} Marker
  * @typedef {{candles: Candles, markers?: Marker[]}} ChartData
  * @typedef {Marker & {index: number}} PlacedMarker
@@ -37,7 +38,7 @@ export function zoomView(n, { start, count }, factor, anchor) {
   return clampView(n, start + (count - zoomed) * anchor, zoomed);
 }
 
-/** The first index whose time is not less than t. @type {(times: number[], t: number) => number} */
+/** The first index whose time is not less than t. @type {(times: Column, t: number) => number} */
 export function indexAt(times, t) {
   let [lo, hi] = [0, times.length];
   while (lo < hi) {
