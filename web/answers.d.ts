@@ -52,12 +52,13 @@ export interface Pair {
  */
 export type EquityPoint = { t: number; s: number; h: number };
 
+/** The candle columns, which reach the page as typed arrays beside the answer's text (answer.js). */
 export interface Candles {
-  t: number[];
-  o: number[];
-  h: number[];
-  l: number[];
-  c: number[];
+  t: Float64Array;
+  o: Float64Array;
+  h: Float64Array;
+  l: Float64Array;
+  c: Float64Array;
 }
 
 export interface Marker {

@@ -114,9 +114,10 @@ export function strays(declarations, value, type, seen, path = "answer") {
     const [item] = checker.getTypeArguments(/** @type {ts.TypeReference} */ (type));
     return value.flatMap((each, i) => strays(declarations, each, item, seen, `${path}[${i}]`));
   }
-  // A class of the platform, such as a compiled module: its instances are what is declared.
+  // A class of the platform, such as a compiled module or a typed array: its instances are what is declared.
   const platformClass = checker.typeToString(type).match(/^WebAssembly\.(\w+)$/);
   if (platformClass) return value instanceof WebAssembly[platformClass[1]] ? [] : wrong();
+  if (checker.typeToString(type).startsWith("Float64Array")) return value instanceof Float64Array ? [] : wrong();
   if (kind !== "object") return wrong();
 
   const record = /** @type {Record<string, unknown>} */ (value);
