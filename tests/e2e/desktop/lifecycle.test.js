@@ -29,8 +29,13 @@ test("a record written by the worker and local storage outlive the program; with
     app.evaluate(async (given) => {
       const worker = new Worker("worker.js?desktop=1", { type: "module" });
       (await import("./desktop.js")).serveWorker(worker);
+      const { unpack } = await import("./answer.js");
       worker.postMessage({ id: 1, method: given ? "POST" : "GET", url: "api/progress", body: given });
-      return new Promise((resolve) => worker.addEventListener("message", ({ data }) => data.id && resolve(data)));
+      // The layer's answer comes packed, as the page reads it.
+      const answered = ({ data }) => (data.packed ? { ...data, data: unpack(data.packed) } : data);
+      return new Promise((resolve) =>
+        worker.addEventListener("message", (event) => event.data.id && resolve(answered(event))),
+      );
     }, body);
 
   const saved = await progressThroughWorker({
