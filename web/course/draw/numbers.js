@@ -20,8 +20,11 @@ export function short(value, most = 4) {
   return most > 0 && text.includes(point) ? text.replace(/0+$/, "").replace(new RegExp(`\\${point}$`), "") : text;
 }
 
-/** A fraction in percent, set apart by a plain blank where the language sets it apart. @param {number} share */
-export const pct = (share, decimals = 0) => `${fmt(share * 100, decimals)}${percentSign(language(), " ")}`;
+/** A number already written, and the per cent sign after it: close up, or after a plain blank where the reader's language sets it apart. @param {string} number */
+export const withPercent = (number) => `${number}${percentSign(language(), " ")}`;
+
+/** A fraction in percent. @param {number} share */
+export const pct = (share, decimals = 0) => withPercent(fmt(share * 100, decimals));
 
 /** A change in percent, with its sign. @param {number} share */
 export const signedPct = (share, decimals = 0) => (share > 0 ? "+" : "") + pct(share, decimals);
