@@ -1,6 +1,7 @@
 // Numbers, dates and names as the interface shows them. A missing value reads as a dash, never as "NaN".
 
 import { DASH, date, orDash } from "../lib/forms.js";
+import { numberWriter, percentSign } from "../lib/numbers.js";
 import { meta } from "./meta.js";
 import { language } from "./translate.js";
 
@@ -23,47 +24,25 @@ export const UNIT_GAP = "\u00a0";
 /** Holds each number to the unit after it, in a text that was written with plain blanks. @param {string} text */
 export const unbroken = (text) => text.replace(/(\d) (?=%)/g, `$1${UNIT_GAP}`);
 
-/** How each interface language writes a number: its decimal mark and how it groups the digits of a large one. */
-const LOCALES = { ru: "ru-RU", en: "en-US", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
-/**
- * Spanish and Portuguese pages write the decimal point, as every other number of the interface and of the layer's
- * sentences does there, so their thousands are set apart by a narrow blank, as their norms allow, never by a point.
- */
-const POINT_MARKS = { es: true, pt: true };
-/** @type {Map<string, Intl.NumberFormat>} */
-const numberForms = new Map();
-
 /**
  * A number with exactly `digits` decimals, written as the language writes it: 0,1 and 127 066 in Russian, 0.1 and
  * 127,066 in English, 0.1 and 127 066 in Spanish. A value that rounds to zero loses its sign.
  * @type {(x: Figure, digits: number, lang?: string) => string}
  */
-export function localNumber(x, digits, lang = language()) {
-  const key = `${lang} ${digits}`;
-  if (!numberForms.has(key)) {
-    const locale = Object.hasOwn(LOCALES, lang) ? LOCALES[/** @type {keyof typeof LOCALES} */ (lang)] : LOCALES.ru;
-    numberForms.set(
-      key,
-      new Intl.NumberFormat(locale, { minimumFractionDigits: digits, maximumFractionDigits: digits }),
-    );
-  }
-  const form = /** @type {Intl.NumberFormat} */ (numberForms.get(key));
-  const written = Object.hasOwn(POINT_MARKS, lang)
-    ? (/** @type {number} */ v) =>
-        form
-          .formatToParts(v)
-          .map(({ type, value }) => (type === "decimal" ? "." : type === "group" ? "\u202f" : value))
-          .join("")
-    : (/** @type {number} */ v) => form.format(v);
-  return orDash((v) => written(v).replace(/^-(?=[^1-9]+$)/, ""))(x);
-}
+export const localNumber = (x, digits, lang = language()) => orDash(numberWriter(lang, digits))(x);
 
 /**
- * A value that is already in percent: in Russian as the page has always written it, in another language in its own
- * form. @type {(x: Figure, digits: number) => string}
+ * A written number and the per cent sign after it, close up or after `gap` as the interface language sets it.
+ * @type {(number: string, gap?: string) => string}
  */
-export const percent = (x, digits) =>
-  orDash((v) => `${language() === "ru" ? fixed(v, digits) : localNumber(v, digits)}${UNIT_GAP}%`)(x);
+export const withPercent = (number, gap = UNIT_GAP) => `${number}${percentSign(language(), gap)}`;
+
+/**
+ * A value that is already in percent: the number in Russian as the page has always written it, in another language
+ * in its own form. @type {(x: Figure, digits: number, gap?: string) => string}
+ */
+export const percent = (x, digits, gap = UNIT_GAP) =>
+  orDash((v) => withPercent(language() === "ru" ? fixed(v, digits) : localNumber(v, digits), gap))(x);
 
 /** A fraction in percent, with one decimal. */
 export const pct = orDash((x) => percent(x * 100, 1));

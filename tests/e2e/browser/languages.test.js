@@ -1,5 +1,6 @@
 // A walk through the program in each translated language: every stage, a check's result and every lesson show no
-// Russian, apart from the language selector, and the translation layer has met no text it could not translate.
+// Russian, apart from the language selector, write their numbers with the decimal point and their per cents as the
+// language does, and the translation layer has met no text it could not translate.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { LANGUAGES } from "../../../scripts/i18n/lines.js";
@@ -51,6 +52,18 @@ const decimalCommas = (page, selector) =>
     selector,
   );
 
+/**
+ * Per cents on screen in the wrong form for the language: English, Portuguese and Chinese write "72.3%" close up,
+ * Spanish sets the sign apart, "72.3 %".
+ */
+const misplacedPercents = (page, selector, lang) =>
+  page.evaluate(
+    ({ selector, closeUp }) =>
+      document.querySelector(selector)?.textContent.match(closeUp ? /.{0,30}\d\s%.{0,10}/g : /.{0,30}\d%.{0,10}/g) ??
+      [],
+    { selector, closeUp: lang !== "es" },
+  );
+
 const COSTS_SHOWN = JSON.stringify({ active: { id: "D", step: 3 } });
 
 const settled = (page) => page.waitForFunction(() => !document.querySelector("[aria-busy=true]"));
@@ -63,6 +76,7 @@ for (const lang of LANGUAGES) {
     await check(page);
     found.push(...(await russianShown(page, "body")).map((text) => `result: ${text}`));
     found.push(...(await decimalCommas(page, "body")).map((text) => `comma: ${text}`));
+    found.push(...(await misplacedPercents(page, "body", lang)).map((text) => `per cent: ${text}`));
     assert.deepEqual({ found, missing: await missing(page) }, { found: [], missing: [] });
     await page.context().close();
   });
@@ -106,6 +120,7 @@ for (const lang of LANGUAGES) {
     if (await button.count()) await button.click();
     await settled(page);
     found.push(...(await decimalCommas(page, "#scenario")).map((text) => `costs comma: ${text}`));
+    found.push(...(await misplacedPercents(page, "#scenario", lang)).map((text) => `costs per cent: ${text}`));
     const errors = await page.evaluate(async () => {
       const refusals = [
         ["api/test", { symbol: "NOSUCHUSDT" }],
@@ -137,6 +152,8 @@ for (const lang of LANGUAGES) {
         return globalThis.initCourse();
       }, id);
       found.push(...(await russianShown(page, "#learnArea")).map((text) => `${id}: ${text}`));
+      found.push(...(await decimalCommas(page, "#learnArea")).map((text) => `${id} comma: ${text}`));
+      found.push(...(await misplacedPercents(page, "#learnArea", lang)).map((text) => `${id} per cent: ${text}`));
     }
     assert.deepEqual({ found, missing: await missing(page) }, { found: [], missing: [] });
     await page.context().close();

@@ -19,7 +19,7 @@ test("the full analysis names the variants it tried by their parameters' labels,
     ],
     [
       "en",
-      /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+\s%\); worst: ER/,
+      /Best: ER window, candles \(720 in the project for hourly candles\): \d+; .*: [\d.]+ \([-\d.]+%\); worst: ER/,
     ],
   ];
   for (const [lang, neighbours] of cases) {

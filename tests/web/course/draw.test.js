@@ -6,9 +6,11 @@ import {
   fmt,
   multiple,
   path,
+  pct,
   plot,
   roundTicks,
   short,
+  signedPct,
   textBlock,
   txt,
   wrapLines,
@@ -27,6 +29,20 @@ test("numbers are written the Russian way, and a missing one as a dash", () => {
     [multiple(1200), "×1\u00a0200"],
   ];
   for (const [got, expected] of cases) assert.equal(got, expected);
+});
+
+test("figures write numbers and per cents as the interface does in each language", (t) => {
+  t.after(() => delete globalThis.QuarvelI18n);
+  const cases = [
+    ["ru", () => [fmt(1234.5, 1), short(0.105), pct(0.123, 1)], ["1\u00a0234,5", "0,105", "12,3 %"]],
+    ["en", () => [fmt(1234.5, 1), short(0.105), pct(0.123, 1)], ["1,234.5", "0.105", "12.3%"]],
+    ["es", () => [fmt(127066.5, 1), short(0.105), pct(0.123, 1)], ["127\u202f066.5", "0.105", "12.3 %"]],
+    ["pt", () => [fmt(1234.5, 1), short(0.105), signedPct(0.123, 1)], ["1\u202f234.5", "0.105", "+12.3%"]],
+  ];
+  for (const [lang, shown, expected] of cases) {
+    globalThis.QuarvelI18n = { lang };
+    assert.deepEqual(shown(), expected, lang);
+  }
 });
 
 test("ticks fall on round values and on New Years", () => {

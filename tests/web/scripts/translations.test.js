@@ -107,15 +107,30 @@ for (const lang of LANGUAGES) {
     assert.equal(sample(faults), sample([]));
   });
 
-  test(`${lang}: numbers in translations write the decimal point, and set thousands apart as the page does`, () => {
-    // English and Chinese group thousands with a comma, Spanish and Portuguese with a blank, never with a point.
+  test(`${lang}: numbers in translations and the course write the decimal point, and group thousands as the page does`, async () => {
+    // English and Chinese group thousands with a comma; Spanish and Portuguese with a narrow no-break blank, never
+    // with a point, nor with a wider blank than the page's own figures show. A point before three digits is a
+    // group unless the Russian text writes that number with a decimal comma ("3,125" BTC).
     const wrong =
-      lang === "en" || lang === "zh" ? /\d,(?!\d{3}(?!\d))\d/ : /\d,\d|(?<![\d.])[1-9]\d{0,2}\.\d{3}(?![\d.])/;
-    const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) =>
-      formsOf(value)
-        .filter((form) => wrong.test(form))
-        .map((form) => `${key} → ${form.match(new RegExp(`.{0,12}${wrong.source}.{0,6}`))?.[0]}`),
-    );
+      lang === "en" || lang === "zh"
+        ? [/\d,(?!\d{3}(?!\d))\d/g]
+        : [/\d,\d/g, /(?<![\d.])[1-9]\d{0,2}\.\d{3}(?![\d.])/g, /\d\u00a0\d{3}(?!\d)/g];
+    const faultsIn = (name, texts, russian) => {
+      const decimals = new Set(
+        JSON.stringify(russian)
+          .match(/\d+,\d+/g)
+          ?.map((n) => n.replace(",", ".")),
+      );
+      const text = JSON.stringify(texts) ?? "";
+      return wrong.flatMap((fault) =>
+        [...text.matchAll(fault)]
+          .filter(({ 0: found }) => !decimals.has(found))
+          .map(({ index }) => `${name}: ${text.slice(Math.max(0, index - 12), index + 10)}`),
+      );
+    };
+    const faults = Object.entries(dictionary(lang)).flatMap(([key, value]) => faultsIn(key, formsOf(value), key));
+    for (const [name, { texts }] of await loadDocuments(ROOT))
+      faults.push(...faultsIn(name, textsOf((await loadOverlay(ROOT, lang, name))?.texts), texts));
     assert.equal(sample(faults), sample([]));
   });
 

@@ -41,19 +41,24 @@ test("a number is written with the decimal mark and the grouping of its language
   );
 });
 
-test("a percentage keeps the Russian form in Russian and takes the language's form elsewhere", () => {
+test("a percentage keeps the Russian form in Russian and takes the language's number and sign elsewhere", () => {
+  // Russian and Spanish set the sign apart by a no-break blank; English, Portuguese and Chinese write it close up.
   const cases = [
-    ["ru", 127066.4, 0, "127066"],
-    ["ru", 0.1, 1, "0.1"],
-    ["en", 127066.4, 0, "127,066"],
-    ["en", -0.04, 1, "0.0"],
-    ["zh", 1234.56, 2, "1,234.56"],
+    ["ru", 127066.4, 0, `127066${UNIT_GAP}%`],
+    ["ru", 0.1, 1, `0.1${UNIT_GAP}%`],
+    ["en", 127066.4, 0, "127,066%"],
+    ["en", -0.04, 1, "0.0%"],
+    ["zh", 1234.56, 2, "1,234.56%"],
+    ["es", 72.34, 1, `72.3${UNIT_GAP}%`],
+    ["es", 127066.4, 0, `127\u202f066${UNIT_GAP}%`],
+    ["pt", 72.34, 1, "72.3%"],
+    ["pt", 1234.5, 1, "1\u202f234.5%"],
   ];
-  for (const [lang, x, digits, shown] of cases)
-    assert.equal(
-      inLanguage(lang, () => percent(x, digits)),
-      `${shown}${UNIT_GAP}%`,
-    );
+  const wrong = cases.filter(([lang, x, digits, shown]) => inLanguage(lang, () => percent(x, digits)) !== shown);
+  assert.deepEqual(
+    wrong.map(([lang, x, digits]) => `${lang} ${x}: ${inLanguage(lang, () => percent(x, digits))}`),
+    [],
+  );
 });
 
 test("the costs chip writes the fee as the interface language does", async () => {
@@ -61,7 +66,17 @@ test("the costs chip writes the fee as the interface language does", async () =>
   const costs = (lang, fee) =>
     inLanguage(lang, () => chipsD({ symbol: "BTCUSDT", exchangeName: "Bybit", fee }))[1].text;
   assert.equal(costs("ru", 0.1), "Bybit · 0,1 %");
-  assert.equal(costs("en", 0.1), "Bybit · 0.1 %");
-  assert.equal(costs("zh", 0.075), "Bybit · 0.075 %");
+  assert.equal(costs("en", 0.1), "Bybit · 0.1%");
+  assert.equal(costs("zh", 0.075), "Bybit · 0.075%");
   assert.equal(costs("es", 0.1), "Bybit · 0.1 %");
+  assert.equal(costs("pt", 0.1), "Bybit · 0.1%");
+});
+
+test("the quick report's figures set the per cent as the language does, and keep the Russian blank", async () => {
+  const { figures } = await import("../../../web/ui/quick/report.js");
+  const answer = { strategy: { total: 0.123, maxDrawdown: -0.25, trades: 4 }, hold: { total: -0.5 } };
+  const shown = (lang) => inLanguage(lang, () => figures(/** @type {any} */ (answer)).map(({ value }) => value));
+  assert.deepEqual(shown("ru"), ["+12.3 %", "−50.0 %", "−25.0 %", "4"]);
+  assert.deepEqual(shown("en"), ["+12.3%", "−50.0%", "−25.0%", "4"]);
+  assert.deepEqual(shown("es"), ["+12.3 %", "−50.0 %", "−25.0 %", "4"]);
 });

@@ -1,48 +1,30 @@
 // Numbers and dates as the course shows them.
 
+import { numberWriter, percentSign } from "../../lib/numbers.js";
+
 const DAY = 86400;
 
-/** Figures write numbers as the reader's language does; Russian where the page has chosen none. @type {Record<string, string>} */
-const LOCALES = { ru: "ru-RU", en: "en-GB", es: "es-ES", pt: "pt-BR", zh: "zh-CN" };
-/** Languages that put no blank before the per cent sign. */
-const TIGHT_PERCENT = new Set(["en", "pt", "zh"]);
-
-const language = () => {
-  const lang = /** @type {any} */ (globalThis).QuarvelI18n?.lang;
-  return Object.hasOwn(LOCALES, lang) ? lang : "ru";
-};
-
-/** @type {Map<string, Intl.NumberFormat>} */
-const formats = new Map();
-
-/** @param {number} decimals */
-function formatFor(decimals) {
-  const key = `${language()} ${decimals}`;
-  if (!formats.has(key)) {
-    const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals };
-    formats.set(key, new Intl.NumberFormat(LOCALES[language()], options));
-  }
-  return /** @type {Intl.NumberFormat} */ (formats.get(key));
-}
+/** The reader's language; Russian where the page has chosen none. */
+const language = () => /** @type {any} */ (globalThis).QuarvelI18n?.lang ?? "ru";
 
 /** The reader's form with exactly that many decimals; "—" for a missing value. @param {number | null} value */
 export function fmt(value, decimals = 0) {
   if (value === null || !Number.isFinite(value)) return "—";
-  return formatFor(decimals)
-    .format(value)
-    .replace(/^-(?=[^1-9]+$)/, "")
-    .replace("-", "−");
+  return numberWriter(language(), decimals)(value).replace("-", "−");
 }
 
 /** With no more decimals than the value needs, and at most `most`. @param {number} value */
 export function short(value, most = 4) {
   const text = fmt(value, most);
-  const point = formatFor(1).format(0.5).charAt(1);
+  const point = numberWriter(language(), 1)(0.5).charAt(1);
   return most > 0 && text.includes(point) ? text.replace(/0+$/, "").replace(new RegExp(`\\${point}$`), "") : text;
 }
 
+/** A number already written, and the per cent sign after it: close up, or after a plain blank where the reader's language sets it apart. @param {string} number */
+export const withPercent = (number) => `${number}${percentSign(language(), " ")}`;
+
 /** A fraction in percent. @param {number} share */
-export const pct = (share, decimals = 0) => `${fmt(share * 100, decimals)}${TIGHT_PERCENT.has(language()) ? "" : " "}%`;
+export const pct = (share, decimals = 0) => withPercent(fmt(share * 100, decimals));
 
 /** A change in percent, with its sign. @param {number} share */
 export const signedPct = (share, decimals = 0) => (share > 0 ? "+" : "") + pct(share, decimals);

@@ -86,7 +86,7 @@ export default {
   Bitcoin: ["Bitcoin", "Red con Proof-of-Work y su moneda, BTC, cuya emisión está limitada a 21 millones."],
   Халвинг: [
     "Halving",
-    "Reducción a la mitad de la recompensa por bloque. En la red Bitcoin ocurre cada 210 000 bloques, aproximadamente una vez cada cuatro años.",
+    "Reducción a la mitad de la recompensa por bloque. En la red Bitcoin ocurre cada 210 000 bloques, aproximadamente una vez cada cuatro años.",
   ],
   Эмиссия: [
     "Emisión",
@@ -587,7 +587,7 @@ export default {
   ],
   Бета: [
     "Beta",
-    "Sensibilidad del resultado al precio de la moneda. Con una beta de 0,5, un movimiento de la moneda del 10 % cambia la cuenta, en promedio, un 5 % en el mismo sentido.",
+    "Sensibilidad del resultado al precio de la moneda. Con una beta de 0.5, un movimiento de la moneda del 10 % cambia la cuenta, en promedio, un 5 % en el mismo sentido.",
   ],
   "Торговое преимущество": [
     "Ventaja",

@@ -19,6 +19,7 @@ import {
   stack,
   table,
   ticksAt,
+  withPercent,
 } from "../draw.js";
 
 const agentStack = () =>
@@ -101,7 +102,7 @@ function feeCompare() {
   ].map(({ fee, ...row }) => ({
     ...row,
     size: Math.max(4, (330 * (Math.log10(fee) + 6)) / 6),
-    value: `$${fee < 0.1 ? short(fee, 5) : fmt(fee, 2)} (${short((100 * fee) / payment, 1)} %)`,
+    value: `$${fee < 0.1 ? short(fee, 5) : fmt(fee, 2)} (${withPercent(short((100 * fee) / payment, 1))})`,
   }));
   return figure(
     "Цена платежа в один цент",

@@ -14,6 +14,7 @@ import {
   sampled,
   short,
   ticksAt,
+  withPercent,
   withRisk,
   withVerdict,
 } from "../draw.js";
@@ -31,9 +32,9 @@ const lendingScheme = () =>
     ),
     cards(
       [
-        withVerdict(card(undefined, C.green, "ETH = $2000", "2000 × 0,8 ÷ 1000"), "здоровье 1,6"),
-        withVerdict(card(undefined, C.gold, "ETH = $1500", "1500 × 0,8 ÷ 1000"), "здоровье 1,2"),
-        withVerdict(card(undefined, C.red, "ETH = $1250", "1250 × 0,8 ÷ 1000"), "1,0: дальше ликвидация"),
+        withVerdict(card(undefined, C.green, "ETH = $2000", `2000 × ${short(0.8)} ÷ 1000`), "здоровье 1,6"),
+        withVerdict(card(undefined, C.gold, "ETH = $1500", `1500 × ${short(0.8)} ÷ 1000`), "здоровье 1,2"),
+        withVerdict(card(undefined, C.red, "ETH = $1250", `1250 × ${short(0.8)} ÷ 1000`), "1,0: дальше ликвидация"),
       ],
       "→",
     ),
@@ -177,7 +178,7 @@ function riskStack() {
   const rows = LAYERS.map(({ name, chance }, i) => {
     const soFar = stackRisk(chances.slice(0, i + 1));
     return {
-      label: `${name}: ${short(chance * 100)} %`,
+      label: `${name}: ${withPercent(short(chance * 100))}`,
       size: (300 * soFar) / total,
       value: pct(soFar, 1),
       color: soFar === total ? C.red : C.gold,

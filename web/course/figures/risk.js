@@ -29,6 +29,7 @@ import {
   shownDate,
   signedPct,
   ticksAt,
+  withPercent,
 } from "../draw.js";
 import { GROWTH, history, historyChart, sourceNote, stretch } from "./prices.js";
 
@@ -68,7 +69,7 @@ function kellyCurve({ p = 0.55, b = 1, f = null } = {}) {
   const best = kelly(p, b);
   const xmax = Math.min(0.99, Math.max(0.05, 3 * best));
   const growth = (/** @type {number} */ fraction) => growthRate(p, b, fraction);
-  const percent = (/** @type {number} */ share) => `${short(share * 100)} %`;
+  const percent = (/** @type {number} */ share) => withPercent(short(share * 100));
   /** @param {number} x @param {string} color @param {string} legend */
   const markAt = (x, color, legend) => (x >= 0 && x <= xmax ? [{ x, y: growth(x), color, legend }] : []);
   return figure(

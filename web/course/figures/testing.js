@@ -19,6 +19,7 @@ import {
   sampled,
   short,
   ticksAt,
+  withPercent,
 } from "../draw.js";
 import { GROWTH, history, historyChart, holdingSeries, runCache, sourceNote } from "./prices.js";
 import { RULE_NAMES, ruleStats } from "./strategies.js";
@@ -193,7 +194,7 @@ function costsFig() {
     "Те же правила на BTC при разной комиссии: чем больше сделок, тем дороже каждая десятая процента.",
     legend([
       { label: "комиссия за смену позиции" },
-      ...[...FEE_COLORS].map(([fee, color]) => ({ label: `${short(fee * 100)} %`, color })),
+      ...[...FEE_COLORS].map(([fee, color]) => ({ label: withPercent(short(fee * 100)), color })),
     ]),
     columns(groups, { height: 150 }),
     note("Высота — итог капитала в логарифмической шкале; столбец ниже черты означает убыток."),

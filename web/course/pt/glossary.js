@@ -23,7 +23,7 @@ export default {
   ],
   Доходность: [
     "Retorno",
-    "Variação do capital em porcentagem do valor inicial em um prazo determinado. Passar de 1.000 para 1.200 é um retorno de 20%.",
+    "Variação do capital em porcentagem do valor inicial em um prazo determinado. Passar de 1 000 para 1 200 é um retorno de 20%.",
   ],
   Волатильность: [
     "Volatilidade",
@@ -86,7 +86,7 @@ export default {
   Bitcoin: ["Bitcoin", "Rede com Proof-of-Work e sua moeda, o BTC, cuja emissão é limitada a 21 milhões."],
   Халвинг: [
     "Halving",
-    "Redução pela metade da recompensa por bloco. Na rede Bitcoin, acontece a cada 210.000 blocos, aproximadamente uma vez a cada quatro anos.",
+    "Redução pela metade da recompensa por bloco. Na rede Bitcoin, acontece a cada 210 000 blocos, aproximadamente uma vez a cada quatro anos.",
   ],
   Эмиссия: [
     "Emissão",
@@ -346,7 +346,7 @@ export default {
   ],
   LTV: [
     "LTV",
-    "Relação entre a dívida e o valor do colateral. Um empréstimo de 1.000 dólares com colateral de 2.000 tem LTV de 50%.",
+    "Relação entre a dívida e o valor do colateral. Um empréstimo de 1 000 dólares com colateral de 2 000 tem LTV de 50%.",
   ],
   "Здоровье займа": [
     "Fator de saúde",
@@ -575,7 +575,7 @@ export default {
   ],
   Бета: [
     "Beta",
-    "Sensibilidade do resultado ao preço da moeda. Com beta de 0,5, um movimento de 10% da moeda muda a conta, em média, em 5% na mesma direção.",
+    "Sensibilidade do resultado ao preço da moeda. Com beta de 0.5, um movimento de 10% da moeda muda a conta, em média, em 5% na mesma direção.",
   ],
   "Торговое преимущество": [
     "Vantagem de trading (edge)",

@@ -1,7 +1,7 @@
 // What all simulators are made of: controls, and a box that shows a result anew whenever one of them changes.
 
 import { button, fill, h, options } from "../../ui/dom.js";
-import { fmt } from "../draw.js";
+import { fmt, pct } from "../draw.js";
 import { COINS } from "../figures/prices.js";
 import { picture, repaint } from "../picture.js";
 
@@ -85,9 +85,9 @@ export const feeChoice = () =>
   choice(
     "комиссия за сделку",
     [
-      [0, "0 %"],
-      [0.001, "0,1 %"],
-      [0.003, "0,3 %"],
+      [0, pct(0)],
+      [0.001, pct(0.001, 1)],
+      [0.003, pct(0.003, 1)],
     ],
     0.001,
   );

@@ -1,6 +1,6 @@
 // The chips above a step: the choices made so far, each leading back to the step where it was made.
 
-import { joined, localNumber } from "../../ui/format.js";
+import { joined, localNumber, withPercent } from "../../ui/format.js";
 import { C_TITLES } from "./bots.js";
 import { A_TF, comparesBots, short } from "./catalog.js";
 
@@ -19,7 +19,7 @@ const present = (...pairs) => pairs.flatMap(([step, text]) => (text ? [{ step, t
 const decimalsOf = (fee) => String(fee).split(".")[1]?.length ?? 0;
 /** @param {Record<string, any>} choices */
 const costs = ({ exchangeName, fee }) =>
-  joined(" · ", exchangeName, fee != null && `${localNumber(Number(fee), decimalsOf(fee))} %`);
+  joined(" · ", exchangeName, fee != null && withPercent(localNumber(Number(fee), decimalsOf(fee)), " "));
 /** @param {string | undefined} symbol @param {string} tf */
 const coinAndCandle = (symbol, tf) => symbol && joined(" · ", short(symbol), A_TF.get(tf));
 

@@ -4,7 +4,7 @@ import { calculatesInTab } from "../api.js";
 import { renderBuilder, replaceCustom } from "../builder/builder.js";
 import { $, all, field, fill, h, labelled, options } from "../dom.js";
 import { emit, on } from "../events.js";
-import { capitalized, exchangeName } from "../format.js";
+import { capitalized, exchangeName, withPercent } from "../format.js";
 import { ideaHeading, sourceLine } from "../idea-text.js";
 import { sentences } from "../markup.js";
 import { ideaOf, meta } from "../meta.js";
@@ -69,7 +69,8 @@ export function setCustom(spec) {
 }
 
 /** The share of the capital in a position, as the summaries name it. */
-export const positionShare = () => (field("positionPct").disabled ? "по идее" : `${field("positionPct").value} %`);
+export const positionShare = () =>
+  field("positionPct").disabled ? "по идее" : withPercent(field("positionPct").value, " ");
 
 /** The general settings in one line. */
 export function settingsLine() {
@@ -137,7 +138,7 @@ function showNotes() {
   gridInfo();
   fill($("levInfo"), sentences(...leverageNote(req, calc.now())));
   fill($("settingsSum"), settingsNote(req, meta.benchmarks[req.benchmark] ?? req.benchmark));
-  fill($("sideSum"), `${exchangeName(req.exchange)} · ${req.feePct} % · ${req.reportCcy}`);
+  fill($("sideSum"), `${exchangeName(req.exchange)} · ${withPercent(String(req.feePct), " ")} · ${req.reportCcy}`);
   fill($("cAdvSum"), carrySummary(carryReq()));
   fill($("advSum"), advancedSummary(req, positionShare()));
 }

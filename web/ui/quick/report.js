@@ -1,7 +1,7 @@
 // What the quick check offers and says, apart from its screen.
 
 import { deepLink } from "../addresses.js";
-import { fixed } from "../format.js";
+import { percent } from "../format.js";
 
 export const TFS = new Map([
   ["1h", "1 ч"],
@@ -34,8 +34,8 @@ export function symbolOf(typed, selected) {
   return /^[A-Za-z0-9]+$/.test(ticker) ? ticker.toUpperCase().replace(/(USDT)?$/, "USDT") : null;
 }
 
-/** @param {number} x */
-export const signedPct = (x) => `${x < 0 ? "−" : "+"}${fixed(Math.abs(x) * 100, 1)} %`;
+/** A fraction in percent with its sign; a plain blank before the sign, which `wrapped` keeps on the number's line. @param {number} x */
+export const signedPct = (x) => `${x < 0 ? "−" : "+"}${percent(Math.abs(x) * 100, 1, " ")}`;
 
 /** @type {(answer: import("../../answers.js").CheckAnswer, title: string) => string} */
 export function conclusion({ symbol, tf, strategy, hold, noTrades, historyTooShort }, title) {

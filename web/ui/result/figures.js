@@ -1,6 +1,6 @@
 // The figures table of a check's answer, as rows of a label and a value.
 
-import { dt, fixed, joined, pct, pct0, price, sig6 } from "../format.js";
+import { dt, fixed, joined, pct, pct0, percent, price, sig6 } from "../format.js";
 import { meta } from "../meta.js";
 
 /** @typedef {[label: string, value: string | number, isGood?: boolean]} Figure */
@@ -134,11 +134,7 @@ function gridEnd({ params, perp, direction, trailShifts, stopped, stoppedBy, rui
 function gridFigures(d) {
   const { grid } = d;
   const { params, quote, perp } = grid;
-  const range = slashed(
-    `${sig6(grid.lower)} — ${sig6(grid.upper)} ${quote}`,
-    params.levels,
-    `${fixed(grid.stepPct, 2)} %`,
-  );
+  const range = slashed(`${sig6(grid.lower)} — ${sig6(grid.upper)} ${quote}`, params.levels, percent(grid.stepPct, 2));
   return [
     ["Валюта отчёта", quote === d.reportCcy ? quote : `${d.reportCcy} (сетка торгует в ${quote}, итог пересчитан)`],
     perp && [
