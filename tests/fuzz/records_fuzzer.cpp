@@ -34,7 +34,8 @@ bool inSnapshot(const std::string& key) {
          (!key.starts_with("cache/") || key.starts_with("cache/funding_") || key.starts_with("cache/pairs_"));
 }
 
-/// The store commands of the shell over a data folder held in memory. A record written must be JSON.
+/// The store commands of the shell over a data folder held in memory. A record written must be JSON; a text of
+/// another name (the journal's index) need not be.
 StoreRpc commandsOver(Files& files) {
   return [&files](std::string_view cmd, std::string_view name, std::string_view text) {
     const std::string key(name);
@@ -46,7 +47,7 @@ StoreRpc commandsOver(Files& files) {
       return answered(stringify(snapshot));
     }
     if (cmd == "store_load") return answered(files.contains(key) ? std::optional(files[key]) : std::nullopt);
-    if (cmd == "store_set") require(parseJson(text).has_value());
+    if (cmd == "store_set" && key.ends_with(".json")) require(parseJson(text).has_value());
     if (cmd == "store_append") {
       files[key].append(text).append("\n");
     } else if (cmd == "store_clear_candles") {
