@@ -1,4 +1,4 @@
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import { EXECUTABLE, openDesktop, startDesktop } from "../../tests/support/desktop.js";
@@ -180,11 +180,21 @@ function journalOf(entry, count) {
 
 const JOURNAL_ENTRIES = 55_000;
 
+/** The oldest attempt of a data folder: in the journal, or in its log until the log is folded into it. */
+function firstAttempt(dataDir) {
+  const whole = join(dataDir, "journal.json");
+  if (existsSync(whole)) {
+    const [entry] = JSON.parse(readFileSync(whole, "utf8"));
+    if (entry) return entry;
+  }
+  return JSON.parse(readFileSync(join(dataDir, "journal-log.jsonl"), "utf8").split("\n")[0]);
+}
+
 /**
- * Checks as a user waits for them in the real program, against the stand-in exchanges. `journalEntry` receives an
- * entry of the journal that they made.
+ * Checks as a user waits for them in the real program, against the stand-in exchanges. `journalFiles` receives the
+ * files of a large journal as the program leaves them after its first start with it: the journal and its index.
  */
-async function* checksInTheProgram(journalEntry) {
+async function* checksInTheProgram(journalFiles) {
   const standIn = await startStandIn();
   const env = standIn.env;
   const app = await startDesktop({ env });
@@ -209,8 +219,7 @@ async function* checksInTheProgram(journalEntry) {
       restarted.push(await app.evaluate(timeChecks, CHECK, 1, 0));
     }
     yield { name: "the first check after a restart", ms: median(restarted), targetU: null };
-    [journal] = JSON.parse(readFileSync(join(app.dataDir, "journal.json"), "utf8"));
-    journalEntry(journal);
+    journal = firstAttempt(app.dataDir);
   } finally {
     await app.close();
   }
@@ -219,7 +228,23 @@ async function* checksInTheProgram(journalEntry) {
   try {
     mkdirSync(large.dataDir, { recursive: true });
     writeFileSync(join(large.dataDir, "journal.json"), journalOf(journal, JOURNAL_ENTRIES));
+    // The first start with a journal of an earlier version counts it whole once and writes its index; every later
+    // start reads the index, and that is the start a user with a large journal waits for.
+    const first = Date.now();
     await large.launch();
+    await large.waitFor(() => "ready" in document.body.dataset);
+    yield {
+      name: "the first start with 55,000 journal entries and no index of them yet",
+      ms: Date.now() - first,
+      targetU: null,
+    };
+    const upgradeMemory = peakMemoryMb(large.program.pid);
+    journalFiles(
+      Object.fromEntries(
+        ["journal.json", "journal-keys.txt"].map((name) => [name, readFileSync(join(large.dataDir, name), "utf8")]),
+      ),
+    );
+    await large.restart();
     await large.waitFor(() => "ready" in document.body.dataset);
     await large.evaluate(timeChecks, CHECK, 1, 0);
     const check = await large.evaluate(timeChecks, CHECK, 7, 2);
@@ -227,6 +252,7 @@ async function* checksInTheProgram(journalEntry) {
     const memory = peakMemoryMb(large.program.pid);
     yield { name: "peak memory of the program and its web view, empty journal", mb: empty.memory, targetMb: null };
     yield { name: "the same with 55,000 journal entries", mb: memory, targetMb: empty.memory + 100 };
+    yield { name: "the same at the first start with them, with no index yet", mb: upgradeMemory, targetMb: null };
   } finally {
     await large.close();
     standIn.close();
@@ -240,9 +266,8 @@ export default async function* rows() {
     ms: startEmpty,
     targetU: START_TARGET_U,
   };
-  let entry;
-  for await (const row of checksInTheProgram((made) => (entry = made))) yield row;
-  const files = { "journal.json": journalOf(entry, JOURNAL_ENTRIES) };
+  let files = {};
+  for await (const row of checksInTheProgram((made) => (files = made))) yield row;
   yield {
     name: "from start to a first task, 55,000 journal entries",
     ms: await startUp(3, files),
