@@ -113,12 +113,27 @@ test("the tray opens the window, sends its events to the hidden page, and quits"
   assert.equal(await app.exitCode(), 0);
 });
 
+/** The text of a file under /proc, or "" when its thread or process ended meanwhile. */
+const procText = (path) => {
+  try {
+    return readFileSync(path, "utf8");
+  } catch (error) {
+    if (error.code === "ENOENT" || error.code === "ESRCH") return "";
+    throw error;
+  }
+};
+const tasksOf = (pid) => {
+  try {
+    return readdirSync(`/proc/${pid}/task`);
+  } catch (error) {
+    if (error.code === "ENOENT") return [];
+    throw error;
+  }
+};
 const childrenOf = (pid) =>
-  readdirSync(`/proc/${pid}/task`).flatMap(
-    (task) => readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").match(/\d+/g) ?? [],
-  );
+  tasksOf(pid).flatMap((task) => procText(`/proc/${pid}/task/${task}/children`).match(/\d+/g) ?? []);
 const descendantsOf = (pid) => childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
-const isPage = (pid) => readFileSync(`/proc/${pid}/comm`, "utf8").startsWith("WebKitWebProces");
+const isPage = (pid) => procText(`/proc/${pid}/comm`).startsWith("WebKitWebProces");
 
 test("a page whose process dies is loaded again", async (t) => {
   const app = await startDesktop({ args: ["--tray"] });
@@ -155,7 +170,7 @@ test("the shipped program opens no inspector and keeps the test variables from i
   // The web view's inspector server, when it starts at all, starts before its first page process.
   await until(() => descendantsOf(app.program.pid).some(isPage), "a page process");
   for (const pid of descendantsOf(app.program.pid)) {
-    const environment = readFileSync(`/proc/${pid}/environ`, "utf8").split("\0");
+    const environment = procText(`/proc/${pid}/environ`).split("\0");
     const doors = environment.filter((entry) => /^(WEBKIT_INSPECTOR|MIREL_VASK_)/.test(entry));
     assert.deepEqual(doors, [], pid);
   }
