@@ -189,15 +189,7 @@ export interface GridAnswer extends CommonAnswer, Without<"carry" | "diluted" | 
     stoppedBy: "stop" | "take" | "liquidation" | null;
     quote: string;
     orders: GridOrder[];
-    lastEvents: Array<{
-      t: number;
-      side: "buy" | "sell" | "liq";
-      px: number;
-      qty: number;
-      profit: number | null;
-      why: string | null;
-      time: string;
-    }>;
+    lastEvents: Array<GridFill & { time: string }>;
     fee: number;
     slip: number;
     // a grid on a perpetual

@@ -67,6 +67,17 @@ const misplacedPercents = (page, selector, lang) =>
 const COSTS_SHOWN = JSON.stringify({ active: { id: "D", step: 3 } });
 
 const settled = (page) => page.waitForFunction(() => !document.querySelector("[aria-busy=true]"));
+
+/** Opens the page again on a stored guided task, and takes it up where it stands. @param {string} stored */
+async function resumeStored(page, stored) {
+  await page.evaluate((value) => globalThis.localStorage.setItem("quarvel.scenario", value), stored);
+  await page.reload();
+  await page.waitForSelector("body[data-ready]");
+  const resume = await page.evaluate(() => globalThis.QuarvelI18n.tr("Продолжить"));
+  const button = page.getByRole("button", { name: resume, exact: true });
+  if (await button.count()) await button.click();
+  await settled(page);
+}
 const missing = (page) => page.evaluate(() => [...globalThis.QuarvelI18n.missing]);
 
 for (const lang of LANGUAGES) {
@@ -99,26 +110,13 @@ for (const lang of LANGUAGES) {
     // The first step of each task, opened as a stored task that is under way.
     for (const id of ["A", "B", "C", "D", "E", "F"]) {
       for (const step of [0]) {
-        const active = JSON.stringify({ active: { id, step } });
-        await page.evaluate((value) => globalThis.localStorage.setItem("quarvel.scenario", value), active);
-        await page.reload();
-        await page.waitForSelector("body[data-ready]");
-        const resume = await page.evaluate(() => globalThis.QuarvelI18n.tr("Продолжить"));
-        const button = page.getByRole("button", { name: resume, exact: true });
-        if (await button.count()) await button.click();
-        await settled(page);
+        await resumeStored(page, JSON.stringify({ active: { id, step } }));
         found.push(...(await russianShown(page, "#scenario")).map((text) => `${id}${step + 1}: ${text}`));
         found.push(...(await decimalCommas(page, "#scenario")).map((text) => `${id}${step + 1} comma: ${text}`));
       }
     }
     // A later step of a task, once its chips show the costs.
-    await page.evaluate((value) => globalThis.localStorage.setItem("quarvel.scenario", value), COSTS_SHOWN);
-    await page.reload();
-    await page.waitForSelector("body[data-ready]");
-    const resume = await page.evaluate(() => globalThis.QuarvelI18n.tr("Продолжить"));
-    const button = page.getByRole("button", { name: resume, exact: true });
-    if (await button.count()) await button.click();
-    await settled(page);
+    await resumeStored(page, COSTS_SHOWN);
     found.push(...(await decimalCommas(page, "#scenario")).map((text) => `costs comma: ${text}`));
     found.push(...(await misplacedPercents(page, "#scenario", lang)).map((text) => `costs per cent: ${text}`));
     const errors = await page.evaluate(async () => {
