@@ -4,8 +4,9 @@ import { place } from "./course/reader/place.js";
 
 /** Draws the remembered lesson, or the home page. Called each time the learning mode is entered. */
 export async function initCourse() {
+  const { moves } = place;
   const { enterCourse } = await import("./course/reader/reader.js");
-  await enterCourse();
+  await enterCourse(moves);
 }
 
 /** Has the next `initCourse` open this lesson. @param {string} id */

@@ -66,6 +66,17 @@ test("the menu and the done button lead through the course, across modules and h
   assert.equal(await heading(), "Курс");
 });
 
+test("entering the course again while it loads leaves the reader where they moved meanwhile", async () => {
+  await page.evaluate(() => window.initCourse());
+  const shown = await page.evaluate(async () => {
+    const entering = window.initCourse();
+    document.querySelector("[data-mod=m01]").click();
+    await entering;
+    return document.querySelector("#sideCourse .on")?.dataset.mod;
+  });
+  assert.equal(shown, "m01");
+});
+
 test("a term opens its definition, a finding its hypothesis, and a try button the work mode", async () => {
   await openLesson(lessonWith((block) => block.refs?.length));
   await page.locator(".lesson .term:visible").first().click();

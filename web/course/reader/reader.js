@@ -26,9 +26,9 @@ function fitNewPictures(area) {
 
 /** @param {import("./content.js").Course} course @returns {import("./pages.js").Go} */
 function navigation(course) {
-  /** @param {Partial<typeof place>} where @param {import("../../ui/dom.js").Child} page */
+  /** @param {{lesson: string | null, module: string | null}} where @param {import("../../ui/dom.js").Child} page */
   function show(where, page) {
-    Object.assign(place, where);
+    Object.assign(place, where, { moves: place.moves + 1 });
     fill($("learnArea"), page);
     fill($("sideCourse"), sideMenu(course, go));
     $("side").classList.remove("open");
@@ -55,9 +55,11 @@ function navigation(course) {
 
 fitNewPictures($("learnArea"));
 
-export async function enterCourse() {
+/** @param {number} movesBefore how many pages had been drawn when the entry was asked for */
+export async function enterCourse(movesBefore) {
   // Figures are laid out for their translated texts, so the dictionary has to be there first.
   // Terms and hypothesis links are drawn plain without their modules: waiting for them only spares a redraw.
   const [course] = await Promise.all([loadCourse(), loadProgress(), translationReady(), hypotheses.load()]);
-  navigation(course).lesson(place.lesson ?? "");
+  // Entering twice in a row, or moving on while the course loads, must not take the reader back.
+  if (place.moves === movesBefore) navigation(course).lesson(place.lesson ?? "");
 }
