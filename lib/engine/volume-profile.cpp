@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/formulas.h"
 
@@ -12,48 +15,89 @@ struct Rows {
   int last;
 };
 
-/// The volume of a sliding window of candles, spread over equal rows of price.
-///
-/// Ties between rows decide the POC and the value area, so a row is always the sum of its candles' parts from the
-/// oldest to the newest, and is never corrected by subtracting. What sliding saves is the rows that stay untouched:
-/// while the window's range holds, only those of the candle that leaves are summed again, from the parts that each
-/// candle keeps.
-class Histogram {
- public:
-  Histogram(CandleSpan bars, std::size_t window, std::size_t rows)
-      : bars_(bars),
-        window_(window),
-        volume_(rows),
-        edges_(rows + 1),
-        parts_(window * rows),
-        spans_(bars.size()),
-        densities_(densitiesOf(bars)),
-        top_(static_cast<int>(rows) - 1) {}
+/// The share of the volume that the value area leaves out is cut by this much of the total, so that a sum that
+/// differs from the wanted share only in its last digits still closes the area.
+constexpr double TOLERANCE = 1e-9;
 
-  /// Covers the window that ends at candle `i` and ranges from `lo` to `hi`.
-  void moveTo(std::size_t i, double lo, double hi) {
-    const std::size_t oldest = i + 1 - window_;
-    if (lo == lo_ && hi == hi_ && i == newest_ + 1) {
-      sumAgain(spans_[oldest - 1], oldest, i);
-      add(i, spans_[oldest - 1].slot);  // the place that the leaving candle frees
-    } else {
-      lo_ = lo;
-      hi_ = hi;
-      step_ = (hi - lo) / static_cast<double>(volume_.size());
-      for (std::size_t row = 0; row < edges_.size(); ++row) edges_[row] = priceAt(static_cast<double>(row));
-      std::fill(volume_.begin(), volume_.end(), 0.0);
-      for (std::size_t k = oldest; k <= i; ++k) add(k, k - oldest);
-    }
-    newest_ = i;
+/// The rows of one window's range: `rows` equal steps of price from its low.
+class RowGrid {
+ public:
+  explicit RowGrid(std::size_t rows) : edges_(rows + 1), top_(static_cast<int>(rows) - 1) {}
+
+  void cover(double lo, double hi) {
+    lo_ = lo;
+    step_ = (hi - lo) / static_cast<double>(edges_.size() - 1);
+    for (std::size_t row = 0; row < edges_.size(); ++row) edges_[row] = priceAt(static_cast<double>(row));
   }
 
   double priceAt(double row) const { return lo_ + row * step_; }
 
-  /// The row with the most volume; of equal ones, the nearest to `close`.
-  int pointOfControl(double close) const {
-    const int closeRow = rowOf(close);
+  int rowOf(double price) const {
+    return static_cast<int>(std::clamp((price - lo_) / step_, 0.0, static_cast<double>(top_)));
+  }
+
+  /// The price at the foot of a row; the one past the last row is the top of the range.
+  double edge(int row) const { return edges_[static_cast<std::size_t>(row)]; }
+
+  /// A candle's volume is taken to lie evenly over its range: its part of a row is its density times the overlap,
+  /// nothing where they do not overlap.
+  double partOf(const Candle& bar, double density, int row) const {
+    const double overlap = std::min(bar.h, edge(row + 1)) - std::max(bar.l, edge(row));
+    return overlap > 0 ? density * overlap : 0;
+  }
+
+  int top() const { return top_; }
+
+ private:
+  Series edges_;
+  int top_;
+  double lo_ = UNKNOWN;
+  double step_ = UNKNOWN;
+};
+
+/// What a window's profile shows: its most traded row, and the value area around it.
+struct Choice {
+  int poc;
+  Rows area;
+};
+
+/// The exact profile. Ties between rows decide the POC and the value area, so each row is the sum of its candles'
+/// parts from the oldest to the newest, as the definition reads; this is what every answer shows. It is summed afresh
+/// for each window it is asked for.
+class ExactProfile {
+ public:
+  explicit ExactProfile(std::size_t rows) : volume_(rows) {}
+
+  /// The choice for the candles `window` (oldest first) over `grid`; none when the window holds no volume.
+  std::optional<Choice> choose(CandleSpan window, std::span<const double> densities, const RowGrid& grid, double close,
+                               double va) {
+    std::fill(volume_.begin(), volume_.end(), 0.0);
+    for (std::size_t k = 0; k < window.size(); ++k) {
+      const Candle& bar = window[k];
+      if (!(bar.v > 0)) continue;
+      const Rows rows{grid.rowOf(bar.l), grid.rowOf(bar.h)};
+      if (bar.h <= bar.l) {
+        at(rows.first) += bar.v;
+        continue;
+      }
+      for (int row = rows.first; row <= rows.last; ++row) at(row) += grid.partOf(bar, densities[k], row);
+    }
+    double total = 0;
+    for (const double volume : volume_) total += volume;
+    if (!(total > 0)) return std::nullopt;
+    const int poc = pointOfControl(grid.rowOf(close));
+    return Choice{poc, valueArea(poc, total * va / 100 - TOLERANCE * total)};
+  }
+
+ private:
+  double at(int row) const { return volume_[static_cast<std::size_t>(row)]; }
+  double& at(int row) { return volume_[static_cast<std::size_t>(row)]; }
+  int top() const { return static_cast<int>(volume_.size()) - 1; }
+
+  /// The row with the most volume; of equal ones, the nearest to the close.
+  int pointOfControl(int closeRow) const {
     int best = 0;
-    for (int row = 1; row <= top_; ++row) {
+    for (int row = 1; row <= top(); ++row) {
       if (at(row) < at(best)) continue;
       if (at(row) > at(best) || std::abs(row - closeRow) < std::abs(best - closeRow)) best = row;
     }
@@ -63,116 +107,231 @@ class Histogram {
   /// Grows from `poc` towards the fuller neighbour, upwards on a tie, until it holds `wanted`.
   Rows valueArea(int poc, double wanted) const {
     Rows area{poc, poc};
-    for (double held = at(poc); held < wanted && (area.first > 0 || area.last < top_);) {
-      const double above = area.last < top_ ? at(area.last + 1) : -1;
+    for (double held = at(poc); held < wanted && (area.first > 0 || area.last < top());) {
+      const double above = area.last < top() ? at(area.last + 1) : -1;
       const double below = area.first > 0 ? at(area.first - 1) : -1;
       held += at(above >= below ? ++area.last : --area.first);
     }
     return area;
   }
 
-  double total() const {
-    double sum = 0;
-    for (const double volume : volume_) sum += volume;
-    return sum;
+  Series volume_;
+};
+
+/// The unit roundoff of a double, and the bound on the rounding of a sum of `n` terms of like sign, relative to it.
+constexpr double ROUNDOFF = std::numeric_limits<double>::epsilon() / 2;
+/// What the row beyond either end reads as: less than any sum.
+constexpr double NO_ROW = -std::numeric_limits<double>::infinity();
+double sumBound(double n) { return n * ROUNDOFF / (1 - n * ROUNDOFF); }
+
+/// The same profile, quickly: the window slides by adding the new candle's parts and taking off the leaving one's,
+/// and a new range is spread at once by the density of each candle over the rows it covers whole. Its sums differ
+/// from the exact ones in their last digits, by no more than `error_` (a bound that follows every rounding), so a
+/// choice is taken from them only where no sum within that bound could change it; anywhere else the exact profile
+/// chooses.
+class QuickProfile {
+ public:
+  QuickProfile(CandleSpan bars, std::span<const double> densities, std::size_t window, const RowGrid& grid)
+      : bars_(bars),
+        densities_(densities),
+        window_(window),
+        grid_(grid),
+        sums_(grid.top() + 3, NO_ROW),
+        inner_(grid.top() + 1) {}
+
+  /// Covers the window that ends at candle `i`, whose range `grid` was just set to when `moved`.
+  void moveTo(std::size_t i, bool moved) {
+    const std::size_t oldest = i + 1 - window_;
+    if (!moved && i == newest_ + 1 && slides_ < MAX_SLIDES) {
+      slide(oldest - 1, i);
+    } else {
+      spread(oldest, i);
+    }
+    newest_ = i;
+  }
+
+  /// The choice, when the bound leaves no doubt about it. Its steps go the same way whatever the sums, and a doubt
+  /// found on the way is answered at the end: in WebAssembly a branch that the data decides costs more than the sum.
+  std::optional<Choice> choose(double va) const {
+    double largest = NO_ROW;
+    std::array<double, 4> totals{};
+    for (int row = 0; row <= top(); ++row) {
+      largest = std::max(largest, at(row));
+      totals[static_cast<std::size_t>(row) % 4] += at(row);
+    }
+    const double total = (totals[0] + totals[1]) + (totals[2] + totals[3]);
+    const auto rows = static_cast<double>(top() + 1);
+    // Each sum is within `error` of its exact value, which is itself a sum of up to a window of parts in its own order.
+    const double error = 2 * (sumBound(static_cast<double>(window_) + 1) * (largest + error_) + error_);
+    const double rounding = 2 * sumBound(rows);
+    const double totalError = rows * error + 1.5 * rounding * (total + rows * error);
+    if (!(total > totalError)) return std::nullopt;  // also when a sum is not a number
+    int poc = 0;
+    int near = 0;
+    for (int row = top(); row >= 0; --row) {
+      poc = at(row) == largest ? row : poc;
+      near += at(row) >= largest - 2 * error;
+    }
+    if (near > 1) return std::nullopt;
+
+    const double share = std::abs(va) / 100 + TOLERANCE;
+    const double wanted = total * va / 100 - TOLERANCE * total;
+    const double wantedError = 2 * share * (totalError + 8 * ROUNDOFF * (total + totalError));
+    Rows area{poc, poc};
+    double held = at(poc);
+    bool doubt = false;
+    for (double taken = 1;; ++taken) {
+      const double heldError = taken * error + rounding * (held + taken * error);
+      doubt |= std::abs(held - wanted) <= heldError + wantedError;
+      if (!(held < wanted && (area.first > 0 || area.last < top()))) break;
+      // A side that has no row left reads as minus infinity and loses to any row.
+      const double above = at(area.last + 1);
+      const double below = at(area.first - 1);
+      doubt |= std::abs(above - below) <= 2 * error;
+      const bool upwards = above > below;
+      area.last += static_cast<int>(upwards);
+      area.first -= static_cast<int>(!upwards);
+      held += upwards ? above : below;
+    }
+    if (doubt) return std::nullopt;
+    return Choice{poc, area};
   }
 
  private:
-  /// A candle's rows, and the place of its parts among those of the window's candles.
-  struct Span {
-    Rows rows;
-    std::size_t slot;
-  };
+  /// Sliding rounds every sum once more each step; a fresh spread now and then keeps the bound tight.
+  static constexpr int MAX_SLIDES = 1000;
 
-  double at(int row) const { return volume_[static_cast<std::size_t>(row)]; }
-  double& at(int row) { return volume_[static_cast<std::size_t>(row)]; }
-  double& partOf(std::size_t slot, int row) { return parts_[slot * volume_.size() + static_cast<std::size_t>(row)]; }
+  /// The sums with a row of minus infinity below the first and above the last.
+  double at(int row) const { return sums_[static_cast<std::size_t>(row) + 1]; }
+  double& at(int row) { return sums_[static_cast<std::size_t>(row) + 1]; }
+  int top() const { return grid_.top(); }
 
-  int rowOf(double price) const {
-    return static_cast<int>(std::clamp((price - lo_) / step_, 0.0, static_cast<double>(top_)));
-  }
-
-  /// A candle's volume is taken to lie evenly over its range. Its part in a row it does not reach is kept as 0, which
-  /// leaves a sum as it is. Always inlined: in WebAssembly a call in the loop over the window's candles would keep the
-  /// loop's numbers in memory.
-  [[gnu::always_inline]] void add(std::size_t k, std::size_t slot) {
+  /// Adds (`sign` 1) or takes off (-1) every part of candle `k`, as the exact profile would count them.
+  void change(std::size_t k, double sign, double& rounded) {
     const Candle& bar = bars_[k];
-    const Rows rows{rowOf(bar.l), rowOf(bar.h)};
-    spans_[k] = {rows, slot};
     if (!(bar.v > 0)) return;
-    if (bar.h <= bar.l) {
-      at(rows.first) += bar.v;
-      return;
-    }
-    const auto spreadOver = [&](int row) {
-      const auto edge = static_cast<std::size_t>(row);
-      const double overlap = std::min(bar.h, edges_[edge + 1]) - std::max(bar.l, edges_[edge]);
-      const double part = overlap > 0 ? densities_[k] * overlap : 0;
-      partOf(slot, row) = part;
-      if (overlap > 0) at(row) += part;
+    const Rows rows{grid_.rowOf(bar.l), grid_.rowOf(bar.h)};
+    const auto add = [&](int row, double part) {
+      double& sum = at(row);
+      sum += sign * part;
+      rounded += std::abs(sum);
     };
-    // The low and the high cut only the first and the last row. Those are spread apart from the rows between, so that
-    // each comparison of a price with an edge, a branch in WebAssembly, nearly always goes the same way where it is.
-    spreadOver(rows.first);
-    for (int row = rows.first + 1; row < rows.last; ++row) spreadOver(row);
-    if (rows.last > rows.first) spreadOver(rows.last);
+    if (bar.h <= bar.l) return add(rows.first, bar.v);
+    for (int row = rows.first; row <= rows.last; ++row) add(row, grid_.partOf(bar, densities_[k], row));
   }
 
-  /// Each candle adds the parts it kept, in the order in which the rows were first summed. One without a range puts
-  /// all its volume in the first row it shares, as `add` does.
-  void sumAgain(Span leaving, std::size_t from, std::size_t to) {
-    const Rows rows = leaving.rows;
-    for (int row = rows.first; row <= rows.last; ++row) at(row) = 0;
-    for (std::size_t k = from; k < to; ++k) {
-      const Rows shared{std::max(rows.first, spans_[k].rows.first), std::min(rows.last, spans_[k].rows.last)};
-      if (shared.first > shared.last || !(bars_[k].v > 0)) continue;
-      if (bars_[k].h <= bars_[k].l) {
-        at(shared.first) += bars_[k].v;
+  void slide(std::size_t leaving, std::size_t entering) {
+    double rounded = 0;
+    change(leaving, -1, rounded);
+    change(entering, 1, rounded);
+    error_ += ROUNDOFF * rounded;
+    ++slides_;
+  }
+
+  /// A candle covers the rows between its first and last whole, where its part is its density times the row's height:
+  /// those densities are summed by row at once, from where each candle's whole rows begin and end. The rows it covers
+  /// in part get their parts one by one.
+  void spread(std::size_t oldest, std::size_t newest) {
+    std::fill(sums_.begin() + 1, sums_.end() - 1, 0.0);
+    std::fill(inner_.begin(), inner_.end(), Inner{});
+    double densities = 0;
+    for (std::size_t k = oldest; k <= newest; ++k) {
+      const Candle& bar = bars_[k];
+      if (!(bar.v > 0)) continue;
+      const Rows rows{grid_.rowOf(bar.l), grid_.rowOf(bar.h)};
+      if (bar.h <= bar.l) {
+        at(rows.first) += bar.v;
         continue;
       }
-      for (int row = shared.first; row <= shared.last; ++row) at(row) += partOf(spans_[k].slot, row);
+      const double density = densities_[k];
+      const auto part = [&](int row) { at(row) += grid_.partOf(bar, density, row); };
+      // Whole rows are those whose foot is at or above the low and whose top is at or below the high.
+      int first = rows.first + 1;
+      int last = rows.last - 1;
+      part(rows.first);
+      if (rows.last > rows.first) part(rows.last);
+      while (first <= last && grid_.edge(first) < bar.l) part(first++);
+      while (first <= last && grid_.edge(last + 1) > bar.h) part(last--);
+      if (first > last) continue;
+      inner_[static_cast<std::size_t>(first)].density += density;
+      inner_[static_cast<std::size_t>(first)].candles += 1;
+      if (last + 1 <= top()) {
+        inner_[static_cast<std::size_t>(last) + 1].density -= density;
+        inner_[static_cast<std::size_t>(last) + 1].candles -= 1;
+      }
+      densities += density;
     }
+    double density = 0;
+    int candles = 0;
+    double widest = 0;
+    double largest = 0;
+    for (int row = 0; row <= top(); ++row) {
+      const Inner& change = inner_[static_cast<std::size_t>(row)];
+      candles += change.candles;
+      density = candles == 0 ? 0 : density + change.density;  // where no candle covers a row whole, exactly none
+      const double height = grid_.edge(row + 1) - grid_.edge(row);
+      widest = std::max(widest, std::abs(height));
+      double& sum = at(row);
+      sum += density * height;
+      largest = std::max(largest, std::abs(sum));
+    }
+    // The parts of each row summed in another order; the densities' running sum, which takes off what it added; and
+    // the product of one candle's density and a row's height rounded once, where the exact profile rounds each.
+    const auto terms = static_cast<double>(2 * (newest + 1 - oldest) + inner_.size() + 4);
+    error_ = 2 * (sumBound(terms) * largest + (2 * sumBound(terms) + 3 * ROUNDOFF) * widest * densities);
+    slides_ = 0;
   }
 
-  /// The volume of each candle over a unit of price. It does not depend on the rows, and a candle is spread again
-  /// whenever the window's range moves, so it is found once.
-  static Series densitiesOf(CandleSpan bars) {
-    return seriesOf(bars.size(), [&](std::size_t k) { return bars[k].v / (bars[k].h - bars[k].l); });
-  }
+  /// Where the candles' whole rows begin (added) and end (taken off), with how many candles that is.
+  struct Inner {
+    double density = 0;
+    int candles = 0;
+  };
 
   CandleSpan bars_;
+  std::span<const double> densities_;
   std::size_t window_;
-  Series volume_;
-  Series edges_;             ///< the price at the foot of each row and at the top of the last, for the current range
-  Series parts_;             ///< each candle's part of each row it reaches, by slot and row
-  std::vector<Span> spans_;  ///< by candle; valid for those in the window
-  Series densities_;
-  int top_;
+  const RowGrid& grid_;
+  Series sums_;
+  std::vector<Inner> inner_;
+  double error_ = 0;
+  int slides_ = 0;
   std::size_t newest_ = 0;
-  double lo_ = UNKNOWN;
-  double hi_ = UNKNOWN;
-  double step_ = UNKNOWN;
 };
+
+/// The volume of each candle over a unit of price.
+Series densitiesOf(CandleSpan bars) {
+  return seriesOf(bars.size(), [&](std::size_t k) { return bars[k].v / (bars[k].h - bars[k].l); });
+}
 
 }  // namespace
 
 VolumeProfile volumeProfile(CandleSpan bars, std::size_t window, std::size_t rows, double va) {
-  constexpr double TOLERANCE = 1e-9;
   const Series unknown(bars.size(), UNKNOWN);
   VolumeProfile out{unknown, unknown, unknown, unknown};
   const Series lows = rollingMin(column(bars, &Candle::l), window);
   const Series highs = rollingMax(column(bars, &Candle::h), window);
-  Histogram histogram(bars, window, rows);
+  const Series densities = densitiesOf(bars);
+  RowGrid grid(rows);
+  QuickProfile quick(bars, densities, window, grid);
+  ExactProfile exact(rows);
+  double lo = UNKNOWN;
+  double hi = UNKNOWN;
   for (std::size_t i = window - 1; i < bars.size(); ++i) {
     if (!(highs[i] > lows[i])) continue;
-    histogram.moveTo(i, lows[i], highs[i]);
-    const double total = histogram.total();
-    if (!(total > 0)) continue;
-    const int poc = histogram.pointOfControl(bars[i].c);
-    const Rows area = histogram.valueArea(poc, total * va / 100 - TOLERANCE * total);
-    out.poc[i] = histogram.priceAt(poc + 0.5);
-    out.vah[i] = histogram.priceAt(area.last + 1);
-    out.val[i] = histogram.priceAt(area.first);
+    const bool moved = lows[i] != lo || highs[i] != hi;
+    if (moved) grid.cover(lo = lows[i], hi = highs[i]);
+    quick.moveTo(i, moved);
+    const std::size_t oldest = i + 1 - window;
+    std::optional<Choice> choice = quick.choose(va);
+    if (!choice) {
+      choice =
+          exact.choose(bars.subspan(oldest, window), std::span(densities).subspan(oldest, window), grid, bars[i].c, va);
+    }
+    if (!choice) continue;
+    out.poc[i] = grid.priceAt(choice->poc + 0.5);
+    out.vah[i] = grid.priceAt(choice->area.last + 1);
+    out.val[i] = grid.priceAt(choice->area.first);
     out.dist[i] = (bars[i].c - out.poc[i]) / out.poc[i] * 100;
   }
   return out;
