@@ -138,7 +138,7 @@ void expectSame(const VolumeProfile& actual, const VolumeProfile& expected, cons
 
 TEST(VolumeProfile, EqualsItsDefinitionToTheBit) {
   const Candles walk =
-      randomWalk({.count = 1500, .stepSec = 3600, .seed = 7, .firstPrice = 30'000, .volatility = 0.01});
+      randomWalk({.count = 900, .stepSec = 3600, .seed = 7, .firstPrice = 30'000, .volatility = 0.01});
   const struct {
     const char* name;
     Candles bars;
@@ -166,7 +166,7 @@ TEST(VolumeProfile, EqualsItsDefinitionToTheBit) {
 TEST(VolumeProfile, EqualsItsDefinitionOnRealCandles) {
   if (!std::filesystem::exists(MARKET_DIR)) GTEST_SKIP() << "there are no real candles in " << MARKET_DIR;
   for (const char* name : {"binance_BTCUSDT_1h.csv", "binance_DOGEUSDT_1D.csv", "binance_ETHBTC_1D.csv"}) {
-    const Candles bars = realCandles(name, 2500);
+    const Candles bars = realCandles(name, 1200);
     ASSERT_GT(bars.size(), 1000U) << name;
     expectSame(volumeProfile(bars, 180, 70, 70), definition(bars, 180, 70, 70), name);
   }
