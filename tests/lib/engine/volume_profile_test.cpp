@@ -137,8 +137,7 @@ void expectSame(const VolumeProfile& actual, const VolumeProfile& expected, cons
 }
 
 TEST(VolumeProfile, EqualsItsDefinitionToTheBit) {
-  const Candles walk =
-      randomWalk({.count = 900, .stepSec = 3600, .seed = 7, .firstPrice = 30'000, .volatility = 0.01});
+  const Candles walk = randomWalk({.count = 900, .stepSec = 3600, .seed = 7, .firstPrice = 30'000, .volatility = 0.01});
   const struct {
     const char* name;
     Candles bars;
