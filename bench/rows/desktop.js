@@ -59,27 +59,37 @@ async function openFirstTask(patienceMs) {
 }
 
 /**
- * From starting the program to its window on the screen with the first task answering a click, each time on a new
- * desktop and data folder, which holds `files` when given. The page is watched from its load on, so the wait for it
- * to be ready counts no polling.
+ * From starting the program to its window on the screen with the first task answering a click, on a new desktop and
+ * data folder, which holds `files`. The page is watched from its load on, so the wait for it to be ready counts no
+ * polling.
  */
-async function startUp(runs, files = {}) {
-  const times = [];
-  for (let run = 0; run < runs; run++) {
-    const desktop = await openDesktop();
-    try {
-      mkdirSync(desktop.dataDir, { recursive: true });
-      for (const [name, text] of Object.entries(files)) writeFileSync(join(desktop.dataDir, name), text);
-      const started = Date.now();
-      await desktop.launch();
-      const answeredAt = await desktop.evaluate(openFirstTask, PATIENCE_MS);
-      if (!(await desktop.windows()).length) throw new Error("the window is not on the screen");
-      times.push(answeredAt - started);
-    } finally {
-      await desktop.close();
-    }
+async function startUp(files) {
+  const desktop = await openDesktop();
+  try {
+    mkdirSync(desktop.dataDir, { recursive: true });
+    for (const [name, text] of Object.entries(files)) writeFileSync(join(desktop.dataDir, name), text);
+    const started = Date.now();
+    await desktop.launch();
+    const answeredAt = await desktop.evaluate(openFirstTask, PATIENCE_MS);
+    if (!(await desktop.windows()).length) throw new Error("the window is not on the screen");
+    return answeredAt - started;
+  } finally {
+    await desktop.close();
   }
-  return median(times);
+}
+
+/**
+ * The median start of each data folder of `folders`, started in turn round after round, so that a change of the
+ * machine's load reaches them alike; which one starts first changes from round to round.
+ * @param {Record<string, Record<string, string>>} folders
+ */
+async function startUps(folders, rounds) {
+  const names = Object.keys(folders);
+  const times = Object.fromEntries(names.map((name) => [name, []]));
+  for (let round = 0; round < rounds; round++) {
+    for (const name of round % 2 ? names.toReversed() : names) times[name].push(await startUp(folders[name]));
+  }
+  return Object.fromEntries(names.map((name) => [name, median(times[name])]));
 }
 
 /**
@@ -234,11 +244,12 @@ function firstAttempt(dataDir) {
  * in turn; each row is the median of its rounds. A change of the machine's load in the middle of them reaches all
  * three rows alike, and which program checks first changes from round to round.
  *
- * U is timed in a worker of the page, as the layer's checks run in one. On a developer's machine of 15 virtual cores
- * that other work shared, the same compiled loop of U ran at two speeds in spells of a second or more, 31-36 ms or
- * 90-120 ms (35 or 50 ms in Node), pinned to one core and in either kind of thread alike, while a check moved only
- * between 20 and 31 ms. The ratio of the two medians held at 0.28-0.39 there; in the rounds where both ran at their
- * faster speed it was nearer 0.6.
+ * U is timed in a worker of the page, as the layer's checks run in one. This web view runs the same loop of U, in
+ * its top tier, at two speeds: on a developer's machine of 15 cores most runs took 80-120 ms and some, in spells,
+ * 31-36 ms, in a worker as in the page's main thread, with the worker's thread on a core the whole time, while Node's
+ * runs of it on that same core in between took 31-37 ms. A check moved only between 20 and 35 ms. The ratio of their
+ * medians held at 0.28-0.44 over twelve runs of the bench at load averages of 2 to 25; the rounds in which both ran
+ * at their faster speed gave about 0.6.
  */
 const ROUNDS = 60;
 
@@ -331,18 +342,20 @@ async function* checksInTheProgram(journalFiles) {
 }
 
 export default async function* rows() {
-  const startEmpty = await startUp(5);
+  let files = {};
+  const checks = [];
+  for await (const row of checksInTheProgram((made) => (files = made))) checks.push(row);
+  const starts = await startUps({ empty: {}, large: files }, 5);
   yield {
     name: "from start to a window whose first task opens on a click",
-    ms: startEmpty,
+    ms: starts.empty,
     targetU: START_TARGET_U,
   };
-  let files = {};
-  for await (const row of checksInTheProgram((made) => (files = made))) yield row;
+  yield* checks;
   yield {
     name: "from start to a first task, 55,000 journal entries",
-    ms: await startUp(3, files),
-    targetMs: 1.3 * startEmpty,
+    ms: starts.large,
+    targetMs: 1.3 * starts.empty,
   };
   const app = await startDesktop({ args: ["--tray"] });
   try {
