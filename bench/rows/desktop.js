@@ -248,7 +248,7 @@ function firstAttempt(dataDir) {
  * its top tier, at two speeds: on a developer's machine of 15 cores most runs took 80-120 ms and some, in spells,
  * 31-36 ms, in a worker as in the page's main thread, with the worker's thread on a core the whole time, while Node's
  * runs of it on that same core in between took 31-37 ms. A check moved only between 20 and 35 ms. The ratio of their
- * medians held at 0.28-0.44 over twelve runs of the bench at load averages of 2 to 25; the rounds in which both ran
+ * medians held at 0.28-0.44 over fourteen runs of the bench at load averages of 2 to 25; the rounds in which both ran
  * at their faster speed gave about 0.6.
  */
 const ROUNDS = 60;
@@ -286,7 +286,7 @@ async function* checksInTheProgram(journalFiles) {
     }
 
     // The large journal's program has the same candles at hand as the other: only the journals differ. The other
-    // waits while this one starts for the first time, alone on the machine as it was before.
+    // is stopped while this one starts for the first time, which it does alone.
     await app.quit();
     large = await openDesktop({ env });
     cpSync(join(app.dataDir, "cache"), join(large.dataDir, "cache"), { recursive: true });
