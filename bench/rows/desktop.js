@@ -248,7 +248,7 @@ function firstAttempt(dataDir) {
  * its top tier, at two speeds: on a developer's machine of 15 cores most runs took 80-120 ms and some, in spells,
  * 31-36 ms, in a worker as in the page's main thread, with the worker's thread on a core the whole time, while Node's
  * runs of it on that same core in between took 31-37 ms. A check moved only between 20 and 35 ms. The ratio of their
- * medians held at 0.28-0.44 over fourteen runs of the bench at load averages of 2 to 25; the rounds in which both ran
+ * medians held at 0.28-0.44 over fifteen runs of the bench at load averages of 2 to 25; the rounds in which both ran
  * at their faster speed gave about 0.6. The engine's top tier decides each candle's position in U with a conditional
  * jump on the candle's direction, which follows the random walk: how well the processor foretells that jump is the
  * likely cause of the two speeds, which that machine had no counters to confirm.
