@@ -1,4 +1,4 @@
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { createInterface } from "node:readline";
 import { EXECUTABLE, openDesktop, startDesktop } from "../../tests/support/desktop.js";
@@ -59,27 +59,37 @@ async function openFirstTask(patienceMs) {
 }
 
 /**
- * From starting the program to its window on the screen with the first task answering a click, each time on a new
- * desktop and data folder, which holds `files` when given. The page is watched from its load on, so the wait for it
- * to be ready counts no polling.
+ * From starting the program to its window on the screen with the first task answering a click, on a new desktop and
+ * data folder, which holds `files`. The page is watched from its load on, so the wait for it to be ready counts no
+ * polling.
  */
-async function startUp(runs, files = {}) {
-  const times = [];
-  for (let run = 0; run < runs; run++) {
-    const desktop = await openDesktop();
-    try {
-      mkdirSync(desktop.dataDir, { recursive: true });
-      for (const [name, text] of Object.entries(files)) writeFileSync(join(desktop.dataDir, name), text);
-      const started = Date.now();
-      await desktop.launch();
-      const answeredAt = await desktop.evaluate(openFirstTask, PATIENCE_MS);
-      if (!(await desktop.windows()).length) throw new Error("the window is not on the screen");
-      times.push(answeredAt - started);
-    } finally {
-      await desktop.close();
-    }
+async function startUp(files) {
+  const desktop = await openDesktop();
+  try {
+    mkdirSync(desktop.dataDir, { recursive: true });
+    for (const [name, text] of Object.entries(files)) writeFileSync(join(desktop.dataDir, name), text);
+    const started = Date.now();
+    await desktop.launch();
+    const answeredAt = await desktop.evaluate(openFirstTask, PATIENCE_MS);
+    if (!(await desktop.windows()).length) throw new Error("the window is not on the screen");
+    return answeredAt - started;
+  } finally {
+    await desktop.close();
   }
-  return median(times);
+}
+
+/**
+ * The median start of each data folder of `folders`, started in turn round after round, so that a change of the
+ * machine's load reaches them alike; which one starts first changes from round to round.
+ * @param {Record<string, Record<string, string>>} folders
+ */
+async function startUps(folders, rounds) {
+  const names = Object.keys(folders);
+  const times = Object.fromEntries(names.map((name) => [name, []]));
+  for (let round = 0; round < rounds; round++) {
+    for (const name of round % 2 ? names.toReversed() : names) times[name].push(await startUp(folders[name]));
+  }
+  return Object.fromEntries(names.map((name) => [name, median(times[name])]));
 }
 
 /**
@@ -110,26 +120,65 @@ async function timeChecks(request, runs, warmUps) {
   return times.sort((a, b) => a - b)[runs >> 1];
 }
 
-/** In the page: U, the loop of bench/kernels/ that Node's rows are measured in, timed in this page's engine. */
-async function unitInPage(script) {
-  const { default: load } = await import(URL.createObjectURL(new Blob([script], { type: "text/javascript" })));
-  const wasmBinary = Uint8Array.from(atob(window.benchKernels), (char) => char.charCodeAt(0));
-  const kernels = await load({ wasmBinary });
-  kernels.ccall("kernel_prepare", null, ["string"], ["unit"]);
-  const warming = performance.now();
-  for (let run = 0; run < 5 || performance.now() - warming < 500; run++) kernels._kernel_run();
-  const times = [];
-  for (let run = 0; run < 15; run++) {
+/**
+ * The body of a worker of the page that times U, the loop of bench/kernels/ that Node's rows are measured in, in
+ * this page's engine. Its first message brings the kernels; it answers it once their compiled code has settled, and
+ * every later message with the time of one run.
+ */
+function unitWorker() {
+  let kernels;
+  self.addEventListener("message", async ({ data }) => {
+    if (data.script) {
+      const { default: load } = await import(data.script);
+      kernels = await load({ wasmBinary: data.wasmBinary });
+      kernels.ccall("kernel_prepare", null, ["string"], ["unit"]);
+      // The engine begins the loop in its interpreter and moves it up two tiers of compiled code within the first
+      // three runs; a second of runs leaves it in the top tier.
+      const warming = performance.now();
+      for (let run = 0; run < 5 || performance.now() - warming < 1000; run++) kernels._kernel_run();
+      return self.postMessage(0);
+    }
     const start = performance.now();
     kernels._kernel_run();
-    times.push(performance.now() - start);
-  }
-  return times.sort((a, b) => a - b)[7];
+    self.postMessage(performance.now() - start);
+  });
+}
+
+/** In the page: starts the worker of U with the kernels that `unitIn` has brought, and leaves `benchUnit` to run it. */
+async function startUnitWorker(body, script) {
+  const url = (text) => URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+  const wasmBinary = Uint8Array.from(atob(window.benchKernels), (char) => char.charCodeAt(0));
+  const worker = new Worker(url(`(${body})()`), { type: "module" });
+  const answer = () =>
+    new Promise((resolve, reject) => {
+      worker.onmessage = ({ data }) => resolve(data);
+      worker.onerror = (event) => reject(new Error(`the worker of U failed: ${event.message}`));
+    });
+  const started = answer();
+  worker.postMessage({ script: url(script), wasmBinary });
+  await started;
+  window.benchUnit = () => {
+    const time = answer();
+    worker.postMessage({});
+    return time;
+  };
+}
+
+/** In the page: the time of one check from the request to the answer in the page. */
+async function checkOnce(request) {
+  const { api } = await import("/ui/api.js");
+  const start = performance.now();
+  const answer = await api("api/test", request);
+  if (answer.chart.candles.t.length < request.maxBars - 1) throw new Error(`the answer has ${answer.bars} candles`);
+  return performance.now() - start;
 }
 
 const kernelFile = (extension) => new URL(`../../build/wasm/kernels.${extension}`, import.meta.url);
 
-/** The inspector loses the page over a message as large as the kernels' module, which therefore goes in parts. */
+/**
+ * Gives the page a worker that times U, in the same kind of thread as the layer's. The inspector loses the page over
+ * a message as large as the kernels' module, which therefore goes in parts.
+ */
 async function unitIn(app) {
   const wasm = readFileSync(kernelFile("wasm")).toString("base64");
   await app.evaluate(() => (window.benchKernels = ""));
@@ -141,7 +190,7 @@ async function unitIn(app) {
       wasm.slice(at, at + 100_000),
     );
   }
-  return app.evaluate(unitInPage, readFileSync(kernelFile("js"), "utf8"));
+  await app.evaluate(startUnitWorker, String(unitWorker), readFileSync(kernelFile("js"), "utf8"));
 }
 
 /** The peak resident size of the program and of every process below it (its web view's), added up, in MB. */
@@ -191,6 +240,33 @@ function firstAttempt(dataDir) {
 }
 
 /**
+ * Rounds of a run of U and of a check in each of two programs side by side, the empty journal's and the large one's,
+ * in turn; each row is the median of its rounds. A change of the machine's load in the middle of them reaches all
+ * three rows alike, and which program checks first changes from round to round.
+ *
+ * U is timed in a worker of the page, as the layer's checks run in one. This web view runs the same loop of U, in
+ * its top tier, at two speeds: on a developer's machine of 15 cores most runs took 80-120 ms and some, in spells,
+ * 31-36 ms, in a worker as in the page's main thread, with the worker's thread on a core the whole time, while Node's
+ * runs of it on that same core in between took 31-37 ms. A check moved only between 20 and 35 ms. The ratio of their
+ * medians held at 0.28-0.44 over fifteen runs of the bench at load averages of 2 to 25; the rounds in which both ran
+ * at their faster speed gave about 0.6. The engine's top tier decides each candle's position in U with a conditional
+ * jump on the candle's direction, which follows the random walk: how well the processor foretells that jump is the
+ * likely cause of the two speeds, which that machine had no counters to confirm.
+ */
+const ROUNDS = 60;
+
+async function inRounds(empty, large) {
+  const times = { unit: [], empty: [], large: [] };
+  for (let round = 0; round < ROUNDS; round++) {
+    times.unit.push(await empty.evaluate(() => window.benchUnit()));
+    for (const which of round % 2 ? ["large", "empty"] : ["empty", "large"]) {
+      times[which].push(await { empty, large }[which].evaluate(checkOnce, CHECK));
+    }
+  }
+  return times;
+}
+
+/**
  * Checks as a user waits for them in the real program, against the stand-in exchanges. `journalFiles` receives the
  * files of a large journal as the program leaves them after its first start with it: the journal and its index.
  */
@@ -198,46 +274,31 @@ async function* checksInTheProgram(journalFiles) {
   const standIn = await startStandIn();
   const env = standIn.env;
   const app = await startDesktop({ env });
-  let journal;
-  const empty = {};
+  let large;
   try {
     await app.waitFor(() => "ready" in document.body.dataset);
-    const unit = await unitIn(app);
-    yield { name: "U in the program's web view", ms: unit, targetU: null };
-    const cold = await app.evaluate(timeChecks, CHECK, 1, 0);
-    empty.check = await app.evaluate(timeChecks, CHECK, 7, 2);
-    yield { name: "a check on 20,000 candles in the program", ms: empty.check, targetMs: 0.5 * unit };
-    empty.memory = peakMemoryMb(app.program.pid);
-    const coldOnes = [cold];
-    for (const symbol of ["ETHUSDT", "XRPUSDT"])
+    const coldOnes = [];
+    for (const symbol of ["SOLUSDT", "ETHUSDT", "XRPUSDT"])
       coldOnes.push(await app.evaluate(timeChecks, { ...CHECK, symbol }, 1, 0));
-    yield { name: "the first check of a coin, downloading its candles", ms: median(coldOnes), targetU: null };
     const restarted = [];
     for (let run = 0; run < 3; run++) {
       await app.restart();
       await app.waitFor(() => "ready" in document.body.dataset);
       restarted.push(await app.evaluate(timeChecks, CHECK, 1, 0));
     }
-    yield { name: "the first check after a restart", ms: median(restarted), targetU: null };
-    journal = firstAttempt(app.dataDir);
-  } finally {
-    await app.close();
-  }
 
-  const large = await openDesktop({ env });
-  try {
-    mkdirSync(large.dataDir, { recursive: true });
-    writeFileSync(join(large.dataDir, "journal.json"), journalOf(journal, JOURNAL_ENTRIES));
+    // The large journal's program has the same candles at hand as the other: only the journals differ. The other
+    // is stopped while this one starts for the first time, which it does alone.
+    await app.quit();
+    large = await openDesktop({ env });
+    cpSync(join(app.dataDir, "cache"), join(large.dataDir, "cache"), { recursive: true });
+    writeFileSync(join(large.dataDir, "journal.json"), journalOf(firstAttempt(app.dataDir), JOURNAL_ENTRIES));
     // The first start with a journal of an earlier version counts it whole once and writes its index; every later
     // start reads the index, and that is the start a user with a large journal waits for.
     const first = Date.now();
     await large.launch();
     await large.waitFor(() => "ready" in document.body.dataset);
-    yield {
-      name: "the first start with 55,000 journal entries and no index of them yet",
-      ms: Date.now() - first,
-      targetU: null,
-    };
+    const firstStart = Date.now() - first;
     const upgradeMemory = peakMemoryMb(large.program.pid);
     journalFiles(
       Object.fromEntries(
@@ -246,32 +307,57 @@ async function* checksInTheProgram(journalFiles) {
     );
     await large.restart();
     await large.waitFor(() => "ready" in document.body.dataset);
-    await large.evaluate(timeChecks, CHECK, 1, 0);
-    const check = await large.evaluate(timeChecks, CHECK, 7, 2);
-    yield { name: "a check in the program with 55,000 journal entries", ms: check, targetMs: 1.2 * empty.check };
-    const memory = peakMemoryMb(large.program.pid);
-    yield { name: "peak memory of the program and its web view, empty journal", mb: empty.memory, targetMb: null };
-    yield { name: "the same with 55,000 journal entries", mb: memory, targetMb: empty.memory + 100 };
+    await app.launch();
+    await app.waitFor(() => "ready" in document.body.dataset);
+
+    // Both programs now run, each after a start that found its journal; they warm up alike, and their peaks are
+    // read before the kernels of U add to the empty one's.
+    for (const program of [app, large]) await program.evaluate(timeChecks, CHECK, 1, 2);
+    const memory = { empty: peakMemoryMb(app.program.pid), large: peakMemoryMb(large.program.pid) };
+    await unitIn(app);
+    const times = await inRounds(app, large);
+    const unit = median(times.unit);
+    const check = median(times.empty);
+
+    yield { name: "U in the program's web view", ms: unit, targetU: null };
+    yield { name: "a check on 20,000 candles in the program", ms: check, targetMs: 0.5 * unit };
+    yield { name: "the first check of a coin, downloading its candles", ms: median(coldOnes), targetU: null };
+    yield { name: "the first check after a restart", ms: median(restarted), targetU: null };
+    yield {
+      name: "the first start with 55,000 journal entries and no index of them yet",
+      ms: firstStart,
+      targetU: null,
+    };
+    yield {
+      name: "a check in the program with 55,000 journal entries",
+      ms: median(times.large),
+      targetMs: 1.2 * check,
+    };
+    yield { name: "peak memory of the program and its web view, empty journal", mb: memory.empty, targetMb: null };
+    yield { name: "the same with 55,000 journal entries", mb: memory.large, targetMb: memory.empty + 100 };
     yield { name: "the same at the first start with them, with no index yet", mb: upgradeMemory, targetMb: null };
   } finally {
-    await large.close();
+    await large?.close();
+    await app.close();
     standIn.close();
   }
 }
 
 export default async function* rows() {
-  const startEmpty = await startUp(5);
+  let files = {};
+  const checks = [];
+  for await (const row of checksInTheProgram((made) => (files = made))) checks.push(row);
+  const starts = await startUps({ empty: {}, large: files }, 5);
   yield {
     name: "from start to a window whose first task opens on a click",
-    ms: startEmpty,
+    ms: starts.empty,
     targetU: START_TARGET_U,
   };
-  let files = {};
-  for await (const row of checksInTheProgram((made) => (files = made))) yield row;
+  yield* checks;
   yield {
     name: "from start to a first task, 55,000 journal entries",
-    ms: await startUp(3, files),
-    targetMs: 1.3 * startEmpty,
+    ms: starts.large,
+    targetMs: 1.3 * starts.empty,
   };
   const app = await startDesktop({ args: ["--tray"] });
   try {
