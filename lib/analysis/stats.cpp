@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -105,10 +104,6 @@ Series excessOf(std::span<const double> a, std::span<const double> logA, std::sp
   Series excess(a.size());
   for (size_t i = 0; i < a.size(); ++i) excess[i] = a[i] == b[i] ? 0 : logA[i] - logB[i];
   return excess;
-}
-
-bool sameBits(std::span<const double> a, std::span<const double> b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
 std::string verdictOf(const TestStats& stats) {
@@ -220,10 +215,6 @@ BenchStats::BenchStats(const BacktestResult& result, double ppy, const BenchSet*
     }
   }
   if (bench && bench->half) add("half", bench->half->label, bench->half->returns);
-}
-
-bool BenchStats::fits(const BacktestResult& result) const {
-  return sameBits(result.hold, hold_) && sameBits(result.holdCurve, holdCurve_);
 }
 
 TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench) {

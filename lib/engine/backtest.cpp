@@ -489,6 +489,14 @@ BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
   return result;
 }
 
+BacktestResult backtestWithoutHolding(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  checkRun(bars, plan, costs);
+  if (!plan.weights) return signalBacktest(bars, plan, costs, plan.hasLevels() && anySynthetic(bars));
+  BacktestResult result = weightsBacktest(bars, plan, costs);
+  result.stratCurve = curveOf(result.strat);
+  return result;
+}
+
 Series strategyReturns(CandleSpan bars, const Plan& plan, const Costs& costs) {
   checkRun(bars, plan, costs);
   if (plan.weights) return weightsBacktest(bars, plan, costs).strat;
