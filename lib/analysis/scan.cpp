@@ -23,16 +23,22 @@ ScanCandles::ScanCandles(IndicatorCache& cache, const Costs& costs, const BenchS
 
 ScanScore ScanCandles::score(const Idea& idea) {
   const Strategy strategy{std::string(idea.id), defaultParams(idea.id)};
-  BacktestResult result = Testbed{cache_.bars(), costs_, bench_.fx}.run(planFor(strategy, cache_));
+  const Testbed testbed{cache_.bars(), costs_, bench_.fx};
+  const Plan plan = planFor(strategy, cache_);
+  // Holding the coin depends on the candles and costs alone: the first row's run finds it for all.
+  BacktestResult result = benchStats_ ? testbed.runWithoutHolding(plan) : testbed.run(plan);
   if (result.weights) result.exposure = 1;
-  if (!benchStats_ || !benchStats_->fits(result)) benchStats_.emplace(result, costs_.ppy, &bench_);
+  if (!benchStats_) {
+    benchStats_.emplace(result, costs_.ppy, &bench_);
+    if (yearFrom_) yearCoin_ = tailReturn(result.holdCurve, *yearFrom_);
+  }
   ScanScore score{.params = strategy.params,
                   .stats = analyse(result, 1, *benchStats_),
                   .weights = result.weights,
                   .ruined = result.ruined};
   if (const auto from = yearFrom_) {
     score.year = {.idea = tailReturn(result.stratCurve, *from),
-                  .coin = tailReturn(result.holdCurve, *from),
+                  .coin = yearCoin_,
                   .btc = yearBtc_,
                   .cash = yearCash_,
                   .exposure = result.weights ? 1 : exposureFrom(result.tradeList, result.strat.size(), *from)};

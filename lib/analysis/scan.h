@@ -40,6 +40,7 @@ class ScanCandles {
   const Costs& costs_;
   const BenchSet& bench_;
   std::optional<std::size_t> yearFrom_;
+  double yearCoin_ = 0;
   double yearBtc_ = 0;
   double yearCash_ = 0;
   std::optional<BenchStats> benchStats_;

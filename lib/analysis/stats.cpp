@@ -1,8 +1,11 @@
 #include "analysis/stats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include "engine/costs.h"
 #include "support/sample.h"
@@ -33,24 +36,74 @@ Series logGrowths(std::span<const double> returns) {
   return growths;
 }
 
+template <size_t K>
+struct JointFigures {
+  std::array<double, K> t{};
+  double coinProducts = 0;
+};
+
+/// The t statistic of the mean of `excessOf(a, logA, b[k], logB[k])` for each of K benchmarks (0 when the excess does
+/// not vary), and the sum of the products of a's and `coin`'s deviations from their means that beta needs. Each of the
+/// sums runs in the order of `meanOf` and `covariance`, so every figure is the same to the bit as theirs; the sums are
+/// independent of each other, so a candle adds to all of them at once rather than waiting on one.
+template <size_t K>
+JointFigures<K> jointFigures(std::span<const double> a, std::span<const double> logA,
+                             const std::array<std::span<const double>, K>& b,
+                             const std::array<std::span<const double>, K>& logB, std::span<const double> coin,
+                             double coinMean) {
+  const size_t n = a.size();
+  JointFigures<K> figures;
+  // Both sides of the choice are found, so that it is a selection and no branch on the data.
+  const auto excessAt = [&](size_t k, size_t i) {
+    const double difference = logA[i] - logB[k][i];
+    return a[i] == b[k][i] ? 0 : difference;
+  };
+  // The excesses are kept, K to a candle, for the second sums; the buffer is written before it is read.
+  // Rounding gives a constant series a tiny deviation, and with it a t in the trillions. A series whose values all
+  // equal the first is the one with no two neighbours that differ.
+  const std::unique_ptr<double[]> kept(new double[n * K]);
+  std::array<double, K> first{};
+  std::array<double, K> sums{};
+  std::array<bool, K> varies{};
+  double sumOfA = 0;
+  if (n > 0) {
+    for (size_t k = 0; k < K; ++k) sums[k] += kept[k] = first[k] = excessAt(k, 0);
+    sumOfA += a[0];
+  }
+  for (size_t i = 1; i < n; ++i) {
+    for (size_t k = 0; k < K; ++k) {
+      const double excess = kept[i * K + k] = excessAt(k, i);
+      varies[k] |= excess != first[k];
+      sums[k] += excess;
+    }
+    sumOfA += a[i];
+  }
+  const double meanOfA = n > 0 ? sumOfA / static_cast<double>(n) : kNaN;
+  std::array<double, K> means{};
+  for (size_t k = 0; k < K; ++k) means[k] = sums[k] / static_cast<double>(n);
+  std::array<double, K> squares{};
+  double products = 0;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t k = 0; k < K; ++k) {
+      const double deviation = kept[i * K + k] - means[k];
+      squares[k] += deviation * deviation;
+    }
+    products += (a[i] - meanOfA) * (coin[i] - coinMean);
+  }
+  for (size_t k = 0; k < K; ++k) {
+    const double deviation = std::sqrt(squares[k] / (static_cast<double>(n) - 1));
+    figures.t[k] = varies[k] && deviation > 0 ? means[k] / deviation * std::sqrt(static_cast<double>(n)) : 0;
+  }
+  figures.coinProducts = products;
+  return figures;
+}
+
 /// `logExcess` of a over b from their `logGrowths`.
 Series excessOf(std::span<const double> a, std::span<const double> logA, std::span<const double> b,
                 std::span<const double> logB) {
   Series excess(a.size());
   for (size_t i = 0; i < a.size(); ++i) excess[i] = a[i] == b[i] ? 0 : logA[i] - logB[i];
   return excess;
-}
-
-double tOf(const Series& excess) {
-  // Rounding gives a constant series a tiny deviation, and with it a t in the trillions.
-  if (std::adjacent_find(excess.begin(), excess.end(), std::not_equal_to()) == excess.end()) return 0;
-  const double mean = meanOf(excess);
-  const double deviation = std::sqrt(covariance(excess, mean, excess, mean));
-  return deviation > 0 ? mean / deviation * std::sqrt(static_cast<double>(excess.size())) : 0;
-}
-
-bool sameBits(std::span<const double> a, std::span<const double> b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
 std::string verdictOf(const TestStats& stats) {
@@ -129,7 +182,11 @@ Series logExcess(std::span<const double> a, std::span<const double> b) {
   return excessOf(a, logGrowths(a), b, logGrowths(b));
 }
 
-double tExcess(std::span<const double> a, std::span<const double> b) { return tOf(logExcess(a, b)); }
+double tExcess(std::span<const double> a, std::span<const double> b) {
+  const Series logA = logGrowths(a);
+  const Series logB = logGrowths(b);
+  return jointFigures<1>(a, logA, {b}, {logB}, a, 0).t[0];
+}
 
 Performance performanceOf(std::span<const double> curve, double years) {
   const double last = curve.back();
@@ -160,10 +217,6 @@ BenchStats::BenchStats(const BacktestResult& result, double ppy, const BenchSet*
   if (bench && bench->half) add("half", bench->half->label, bench->half->returns);
 }
 
-bool BenchStats::fits(const BacktestResult& result) const {
-  return sameBits(result.hold, hold_) && sameBits(result.holdCurve, holdCurve_);
-}
-
 TestStats analyse(const BacktestResult& result, double ppy, size_t attempts, const BenchSet* bench) {
   return analyse(result, attempts, BenchStats(result, ppy, bench));
 }
@@ -173,14 +226,29 @@ TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStat
   const Series stratLogs = logGrowths(result.strat);
   std::vector<BenchmarkRow> rows;
   rows.reserve(bench.rows_.size());
-  for (const BenchStats::Row& row : bench.rows_) {
-    rows.push_back(row.figures);
-    rows.back().tExcess = tOf(excessOf(result.strat, stratLogs, *row.returns, row.logGrowths));
+  for (const BenchStats::Row& row : bench.rows_) rows.push_back(row.figures);
+  double coinProducts = 0;
+  const auto find = [&](auto count) {
+    constexpr size_t K = decltype(count)::value;
+    std::array<std::span<const double>, K> returns;
+    std::array<std::span<const double>, K> logs;
+    for (size_t k = 0; k < K; ++k) {
+      returns[k] = *bench.rows_[k].returns;
+      logs[k] = bench.rows_[k].logGrowths;
+    }
+    const JointFigures<K> figures = jointFigures(result.strat, stratLogs, returns, logs, bench.hold_, bench.holdMean_);
+    for (size_t k = 0; k < K; ++k) rows[k].tExcess = figures.t[k];
+    coinProducts = figures.coinProducts;
+  };
+  // The coin's row, and with a set of benchmarks the two others and perhaps the half.
+  switch (rows.size()) {
+    case 1: find(std::integral_constant<size_t, 1>()); break;
+    case 3: find(std::integral_constant<size_t, 3>()); break;
+    case 4: find(std::integral_constant<size_t, 4>()); break;
+    default: throw std::logic_error("an unexpected number of benchmarks");
   }
   const double beta =
-      bench.holdVariance_ > 0
-          ? covariance(result.strat, meanOf(result.strat), bench.hold_, bench.holdMean_) / bench.holdVariance_
-          : 0;
+      bench.holdVariance_ > 0 ? coinProducts / (static_cast<double>(result.strat.size()) - 1) / bench.holdVariance_ : 0;
   TestStats stats{.bars = result.strat.size(),
                   .years = years,
                   .strategy = {performanceOf(result.stratCurve, years), result.trades, result.exposure},

@@ -93,9 +93,6 @@ class BenchStats {
   BenchStats& operator=(const BenchStats&) = delete;
   ~BenchStats() = default;
 
-  /// Whether `result` holds the very coin's returns and curve, to the bit, that these figures were made from.
-  bool fits(const BacktestResult& result) const;
-
  private:
   struct Row {
     BenchmarkRow figures;  ///< all but the idea's t
@@ -118,7 +115,8 @@ class BenchStats {
 /// The texts of `notes`, in their order.
 std::vector<std::string> noteTexts(std::span<const StatsNote> notes);
 
-/// The same as `analyse` with the benchmarks of `bench`, for a result that `bench` fits.
+/// The same as `analyse` with the benchmarks of `bench`, for a result on the candles and costs that `bench` was made
+/// from: its own holding of the coin is not read.
 TestStats analyse(const BacktestResult& result, size_t attempts, const BenchStats& bench);
 
 Json toJson(const BenchmarkRow& row);

@@ -16,6 +16,10 @@ struct Testbed {
   std::span<const double> fx;  ///< see `FxFactor`
 
   BacktestResult run(const Plan& plan) const { return convertBt(backtest(bars, plan, costs), fx); }
+  /// `run` without the holding's returns and curve, which are the same in every run.
+  BacktestResult runWithoutHolding(const Plan& plan) const {
+    return convertBt(backtestWithoutHolding(bars, plan, costs), fx);
+  }
 
   /// The same returns and the same total as `run` gives, to the bit, for less work.
   Series returns(const Plan& plan) const { return convertReturns(strategyReturns(bars, plan, costs), fx); }

@@ -1,7 +1,9 @@
 #include "engine/backtest.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -54,12 +56,27 @@ void withFlags(bool a, bool b, F f) {
   }
 }
 
-/// The first place in `[from, to)` whose flag is `set`, or `to`.
+/// The first place in `[from, to)` whose flag is `set`, or `to`. A plan's flags come in long runs, so they are read
+/// eight at a time: of a word of eight, the lowest byte is the earliest flag.
 std::size_t firstFlag(const Flags& flags, std::size_t from, std::size_t to, bool set) {
-  const auto first = flags.begin() + static_cast<std::ptrdiff_t>(from);
-  const auto last = flags.begin() + static_cast<std::ptrdiff_t>(to);
-  const auto found = set ? std::find_if(first, last, [](auto flag) { return flag != 0; }) : std::find(first, last, 0);
-  return static_cast<std::size_t>(found - flags.begin());
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kLows = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  const std::uint8_t* const data = flags.data();
+  std::size_t i = from;
+  const auto scan = [&](auto marks) {
+    for (; i + 8 <= to; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, data + i, sizeof word);
+      if (const std::uint64_t found = marks(word)) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+    while (i < to && (data[i] != 0) != set) ++i;
+    return i;
+  };
+  // A zero byte is the lowest byte whose high bit the subtraction sets and the word lacks: a byte above it may be
+  // marked by the borrow as well, but never one below it.
+  return set ? scan([](std::uint64_t word) { return word; })
+             : scan([](std::uint64_t word) { return (word - kLows) & ~word & kHighs; });
 }
 
 /// What changes in every candle in which a position is held.
@@ -469,6 +486,14 @@ BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs) {
   if (plan.weights) result.stratCurve = curveOf(result.strat);
   result.hold = std::move(holding.returns);
   result.holdCurve = std::move(holding.curve);
+  return result;
+}
+
+BacktestResult backtestWithoutHolding(CandleSpan bars, const Plan& plan, const Costs& costs) {
+  checkRun(bars, plan, costs);
+  if (!plan.weights) return signalBacktest(bars, plan, costs, plan.hasLevels() && anySynthetic(bars));
+  BacktestResult result = weightsBacktest(bars, plan, costs);
+  result.stratCurve = curveOf(result.strat);
   return result;
 }
 

@@ -74,6 +74,10 @@ struct BacktestResult {
 /// Runs a plan made for these candles. Throws on bad costs or fewer than `MIN_BACKTEST_BARS` candles.
 BacktestResult backtest(CandleSpan bars, const Plan& plan, const Costs& costs = {});
 
+/// `backtest(...)` without the returns and the curve of holding the coin, which stay empty: for a caller that has them
+/// from another run on the same candles and costs.
+BacktestResult backtestWithoutHolding(CandleSpan bars, const Plan& plan, const Costs& costs = {});
+
 /// `backtest(...).strat` alone.
 Series strategyReturns(CandleSpan bars, const Plan& plan, const Costs& costs = {});
 

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <random>
 
 #include "support/json.h"
+#include "support/sample.h"
 
 namespace mv {
 namespace {
@@ -42,6 +46,92 @@ TEST(TExcess, IsZeroWhenTheExcessDoesNotVary) {
   EXPECT_EQ(tExcess(Series{0.1, -0.2}, Series{0.1, -0.2}), 0);
   EXPECT_EQ(tExcess(Series{0.1}, Series{0}), 0);
   EXPECT_EQ(tExcess(Series(1000, 0), cashReturns(1000, 4, 365)), 0) << "an idea that never traded, against cash";
+}
+
+/// The t of the mean of the excess as the textbook writes it, on the series itself.
+double plainT(const Series& excess) {
+  if (std::adjacent_find(excess.begin(), excess.end(), std::not_equal_to()) == excess.end()) return 0;
+  const auto n = static_cast<double>(excess.size());
+  const double deviation = std::sqrt(squaredDeviations(excess) / (n - 1));
+  return deviation > 0 ? meanOf(excess) / deviation * std::sqrt(n) : 0;
+}
+
+/// Returns that often equal those of `like`, are 0 now and then, and otherwise drift from them; one is a liquidation.
+Series mostlyLike(const Series& like, unsigned seed) {
+  std::mt19937 random(seed);
+  Series returns = like;
+  for (double& r : returns) {
+    const unsigned draw = random() % 4;
+    if (draw == 1) r = 0;
+    if (draw == 2) r += 1e-3 * (static_cast<double>(random() % 200) - 100) / 100;
+  }
+  if (returns.size() > 7) returns[7] = -1;
+  return returns;
+}
+
+Series randomReturns(size_t n, unsigned seed) {
+  std::mt19937 random(seed);
+  Series returns(n);
+  for (double& r : returns) r = 0.02 * (static_cast<double>(random() % 2001) - 1000) / 1000;
+  return returns;
+}
+
+TEST(TExcess, IsThePlainFormulaToTheBit) {
+  const Series walk = randomReturns(5000, 1);
+  const std::pair<Series, Series> cases[] = {
+      {{}, {}},
+      {{0.1}, {0.2}},
+      {{0.1, 0.1}, {0, 0}},
+      {{0.1, 0.3}, {0.1, 0.3}},
+      {{-0.0, 0.0, 0.0}, {0, 0, 0}},
+      {{0.01, kNaN, 0.02}, {0, 0, 0}},
+      {{0, -1, 0.5, 0.2}, {0.1, 0.1, 0.1, 0.1}},
+      {{1e-17, 0, 0}, {0, 0, 0}},
+      {mostlyLike(walk, 2), walk},
+      {randomReturns(5000, 3), walk},
+      {walk, cashReturns(5000, 4, 8760)},
+  };
+  size_t at = 0;
+  for (const auto& [a, b] : cases) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(tExcess(a, b)), std::bit_cast<uint64_t>(plainT(logExcess(a, b))))
+        << "case " << at++;
+  }
+}
+
+TEST(Analyse, FindsEachBenchmarksTAndTheBetaAsThePlainFormulasDo) {
+  // Every count of benchmarks, and an idea whose returns are often the coin's own, so that many excesses are 0.
+  const Series coin = randomReturns(3000, 4);
+  const BenchSet withHalf{.coin = coin,
+                          .btc = randomReturns(3000, 5),
+                          .cash = cashReturns(3000, 4, 8760),
+                          .half = HalfBenchmark{"50/50", mostlyLike(coin, 6)},
+                          .chosen = Benchmark::btc};
+  const BenchSet withoutHalf = [&] {
+    BenchSet set = withHalf;
+    set.half.reset();
+    return set;
+  }();
+  const auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+  for (const BenchSet* bench : {&withHalf, &withoutHalf, static_cast<const BenchSet*>(nullptr)}) {
+    for (const unsigned seed : {7, 8}) {
+      const BacktestResult result = resultOf(mostlyLike(coin, seed), coin);
+      const TestStats stats = analyse(result, 8760, 1, bench);
+      std::vector<const Series*> series = {&coin};
+      if (bench) series.insert(series.end(), {&bench->btc, &bench->cash});
+      if (bench && bench->half) series.push_back(&bench->half->returns);
+      ASSERT_EQ(stats.benchmarks.size(), series.size());
+      for (size_t k = 0; k < series.size(); ++k) {
+        EXPECT_EQ(bits(stats.benchmarks[k].tExcess), bits(tExcess(result.strat, *series[k])))
+            << seed << " " << stats.benchmarks[k].key;
+      }
+      const auto n = static_cast<double>(coin.size());
+      const double stratMean = meanOf(result.strat);
+      const double coinMean = meanOf(coin);
+      double products = 0;
+      for (size_t i = 0; i < coin.size(); ++i) products += (result.strat[i] - stratMean) * (coin[i] - coinMean);
+      EXPECT_EQ(bits(stats.beta), bits(products / (n - 1) / (squaredDeviations(coin) / (n - 1)))) << seed;
+    }
+  }
 }
 
 TEST(Analyse, TheVerdictNeedsBothAHigherTotalAndTheBar) {

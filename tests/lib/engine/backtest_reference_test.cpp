@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backtest.h"
@@ -516,9 +517,18 @@ TEST(BacktestReference, AgreesTradeByTradeAndCandleByCandleOnRandomWalks) {
     EXPECT_EQ(engine.skippedEntries, reference.skippedEntries) << at;
     EXPECT_EQ(engine.ambiguousExits, reference.ambiguousExits) << at;
     EXPECT_DOUBLE_EQ(engine.exposure, reference.exposure) << at;
-    // The two shorter ways through the same walk.
+    // The shorter ways through the same walk.
     EXPECT_EQ(finalEquity(c.bars, c.plan, c.costs), engine.stratCurve.back()) << at;
     EXPECT_EQ(strategyReturns(c.bars, c.plan, c.costs), engine.strat) << at;
+    const BacktestResult alone = backtestWithoutHolding(c.bars, c.plan, c.costs);
+    EXPECT_TRUE(alone.hold.empty() && alone.holdCurve.empty()) << at;
+    EXPECT_EQ(alone.strat, engine.strat) << at;
+    EXPECT_EQ(alone.stratCurve, engine.stratCurve) << at;
+    EXPECT_EQ(alone.tradeList, engine.tradeList) << at;
+    EXPECT_EQ(
+        std::tie(alone.exposure, alone.liquidations, alone.ruined, alone.skippedEntries, alone.ambiguousExits),
+        std::tie(engine.exposure, engine.liquidations, engine.ruined, engine.skippedEntries, engine.ambiguousExits))
+        << at;
     if (testing::Test::HasFailure()) return;
 
     reached.trades += reference.trades.size();
