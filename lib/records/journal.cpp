@@ -1,6 +1,7 @@
 #include "records/journal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -59,25 +60,49 @@ std::optional<uint64_t> fromHex(std::string_view text) {
 /// Each hash with its time, as sixteen and twelve hexadecimal digits.
 constexpr size_t kPackedWidth = 28;
 
-std::string packed(const std::unordered_map<uint64_t, double>& items) {
+std::string packed(const HashIndex& items) {
   std::string text;
   text.reserve(items.size() * kPackedWidth);
-  for (const auto& [hash, ms] : items)
+  items.forEach([&](uint64_t hash, double ms) {
     text.append(toHex(hash)).append(toHex(static_cast<uint64_t>(std::max(ms, 0.0)), 12));
+  });
   return text;
 }
 
-std::optional<std::vector<std::pair<uint64_t, double>>> unpacked(std::string_view text) {
-  if (text.size() % kPackedWidth != 0) return std::nullopt;
-  std::vector<std::pair<uint64_t, double>> items;
-  items.reserve(text.size() / kPackedWidth);
-  for (size_t at = 0; at < text.size(); at += kPackedWidth) {
-    const auto hash = fromHex(text.substr(at, 16));
-    const auto ms = fromHex(text.substr(at + 16, 12));
-    if (!hash || !ms) return std::nullopt;
-    items.emplace_back(*hash, static_cast<double>(*ms));
+/// The value of each hexadecimal digit, and 16 for any other character.
+constexpr std::array<uint8_t, 256> kHexDigits = [] {
+  std::array<uint8_t, 256> digits{};
+  digits.fill(16);
+  for (int c = 0; c < 10; ++c) digits['0' + c] = static_cast<uint8_t>(c);
+  for (int c = 0; c < 6; ++c) digits['a' + c] = static_cast<uint8_t>(10 + c);
+  return digits;
+}();
+
+/// `fromHex` of a text of the right length, which an index of many thousand settings reads at every start. A
+/// character that is no digit leaves a mark above the value's bits.
+uint64_t hexDigits(std::string_view text, bool& bad) {
+  uint64_t value = 0;
+  uint8_t marks = 0;
+  for (const char c : text) {
+    const uint8_t digit = kHexDigits[static_cast<unsigned char>(c)];
+    marks |= digit;
+    value = value << 4 | (digit & 15U);
   }
-  return items;
+  bad |= (marks & 16U) != 0;
+  return value;
+}
+
+/// The index's packed items, into `items`; false when the text is not a list of them, and `items` is then to be
+/// dropped.
+bool unpackInto(std::string_view text, HashIndex& items) {
+  if (text.size() % kPackedWidth != 0) return false;
+  items.reserve(text.size() / kPackedWidth);
+  bool bad = false;
+  for (size_t at = 0; at < text.size(); at += kPackedWidth) {
+    items.tryEmplace(hexDigits(text.substr(at, 16), bad),
+                     static_cast<double>(hexDigits(text.substr(at + 16, 12), bad)));
+  }
+  return !bad;
 }
 
 /// The last `most` of the lines, in their order.
@@ -262,8 +287,8 @@ size_t Journal::attemptsWith(std::span<const Json> entries) const {
 bool Journal::isTaken(uint64_t key, double ms) const {
   if (ms >= since_) return recent_.contains(identityOf(key, ms));
   // Before the index's last day only each setting's latest time is known: an earlier time may be taken.
-  const auto latest = latest_.find(key);
-  return latest != latest_.end() && latest->second >= ms;
+  const double* latest = latest_.find(key);
+  return latest != nullptr && *latest >= ms;
 }
 
 size_t Journal::addAttempts(std::span<const Json> entries) {
@@ -309,10 +334,10 @@ size_t Journal::addAttempts(std::span<const Json> entries) {
 
 void Journal::note(uint64_t key, const Json& entry, size_t position) {
   const double ms = parseIsoTime(timeOf(entry)).value_or(0);
-  double& latest = latest_.try_emplace(key, ms).first->second;
+  double& latest = latest_.tryEmplace(key, ms);
   latest = std::max(latest, ms);
-  if (ms >= since_) recent_.emplace(identityOf(key, ms), ms);
-  if (position > 0) first_.try_emplace(key, static_cast<double>(position));
+  if (ms >= since_) recent_.tryEmplace(identityOf(key, ms), ms);
+  if (position > 0) first_.tryEmplace(key, static_cast<double>(position));
 }
 
 std::vector<std::string> Journal::countWhole(std::string_view text) {
@@ -362,22 +387,20 @@ void Journal::readIndex(std::string_view text) {
   const std::vector<std::string_view> lines = split(text, '\n');
   if (lines.size() < 4) return;
   const Json stored = parseJson(lines[0]).value_or(Json());
-  const std::optional<std::vector<std::pair<uint64_t, double>>> keys = unpacked(lines[1]);
-  const std::optional<std::vector<std::pair<uint64_t, double>>> recent = unpacked(lines[2]);
-  const std::optional<std::vector<std::pair<uint64_t, double>>> first = unpacked(lines[3]);
   const Json& since = member(stored, "since");
-  if (!keys || !recent || !first || !since.is_number()) return;
+  if (!since.is_number()) return;
   for (const char* name : {"bytes", "entries", "folded"}) {
     if (!member(stored, name).is_number_unsigned()) return;
   }
   const std::optional<uint64_t> last = fromHex(textOr(member(stored, "last"), ""));
   if (!last) return;
-  latest_.reserve(keys->size());
-  latest_.insert(keys->begin(), keys->end());
-  recent_.reserve(recent->size());
-  recent_.insert(recent->begin(), recent->end());
-  first_.reserve(first->size());
-  first_.insert(first->begin(), first->end());
+  HashIndex latest;
+  HashIndex recent;
+  HashIndex first;
+  if (!unpackInto(lines[1], latest) || !unpackInto(lines[2], recent) || !unpackInto(lines[3], first)) return;
+  latest_ = std::move(latest);
+  recent_ = std::move(recent);
+  first_ = std::move(first);
   tail_.clear();
   for (size_t i = 4; i < lines.size(); ++i) {
     if (!lines[i].empty()) tail_.emplace_back(lines[i]);
@@ -486,7 +509,7 @@ Task<> Journal::writeWhole(std::string text, std::vector<std::string> tail, bool
             .folded = lines.size(),
             .last = lines.empty() ? 0 : hashOf(lines.back())};
   since_ = std::max(since_, std::trunc(host_.nowMs()) - kRecentMs);
-  std::erase_if(recent_, [&](const auto& item) { return item.second < since_; });
+  recent_.keepIf([&](uint64_t, double ms) { return ms >= since_; });
   std::string folded = std::exchange(log_, std::string());
   const size_t foldedLines = std::exchange(logLines_, 0);
   // What is appended while the write is out is all new; the index's tail and it are the journal's last entries.
@@ -544,11 +567,10 @@ Task<Journal::Recent> Journal::recent(size_t count) {
       for (size_t i = newest.size(); i-- > 0;) {
         const auto position = static_cast<double>(entries_ - i);
         std::string key = attemptKey(newest[i]);
-        const auto first = first_.find(hashOf(key));
-        const bool repeats = first != first_.end() && first->second < position;
+        const double* first = first_.find(hashOf(key));
+        const bool repeats = first != nullptr && *first < position;
         answer.entries.push_back(withMembers(
-            newest[i],
-            {{"key", std::move(key)}, {"repeatOf", repeats ? Json(static_cast<size_t>(first->second)) : Json()}}));
+            newest[i], {{"key", std::move(key)}, {"repeatOf", repeats ? Json(static_cast<size_t>(*first)) : Json()}}));
       }
       co_return answer;
     }

@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "support/hash-index.h"
 #include "support/host.h"
 
 namespace mv {
@@ -115,9 +115,9 @@ class Journal {
   bool opening_ = false;
   std::vector<Deferred<>> openers_;
 
-  std::unordered_map<uint64_t, double> latest_;  ///< of each setting's hash, the time of its latest entry
-  std::unordered_map<uint64_t, double> recent_;  ///< of each time and setting from `since_` on, the time
-  std::unordered_map<uint64_t, double> first_;   ///< of each setting's hash, the position of its first entry, from 1
+  HashIndex latest_;  ///< of each setting's hash, the time of its latest entry
+  HashIndex recent_;  ///< of each time and setting from `since_` on, the time
+  HashIndex first_;   ///< of each setting's hash, the position of its first entry, from 1
   double since_ = 0;
   size_t entries_ = 0;
 

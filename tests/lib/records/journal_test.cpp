@@ -164,6 +164,24 @@ TEST(Journal, AKillInTheMiddleOfAFoldLosesAndDoublesNothing) {
   }
 }
 
+TEST(Journal, CountsTheRecordAgainWhenTheIndexHoldsAnythingButItsDigits) {
+  FakeHost host;
+  std::optional<Journal> kept;
+  Journal& journal = opened(host, kept);
+  journal.addAttempts(std::vector{entry(), entry(R"({"tf":"4h"})")});
+  host.run(journal.compact());
+  const std::string index = stored(host, kJournalIndexKey);
+  // The settings' hashes and times, packed on the second line: a capital or any other letter spoils it.
+  const size_t keys = index.find('\n') + 1;
+  for (const char wrong : {'A', 'g', ' '}) {
+    std::string spoiled = index;
+    for (size_t at = keys; spoiled[at] != '\n'; at += 28) spoiled[at] = wrong;
+    host.run(host.store().writeTexts({{kJournalIndexKey, spoiled}}));
+    Journal& restarted = opened(host, kept);
+    EXPECT_EQ(restarted.addAttempt(entry()), 2) << wrong;
+  }
+}
+
 TEST(Journal, PassesOverAPieceOfALineThatAKillLeft) {
   FakeHost host;
   std::optional<Journal> kept;
