@@ -6,28 +6,52 @@ const CHECK = { symbol: "SOLUSDT", tf: "1h", strategy: "sma_cross", maxBars: 20_
 /** As long a journal as a regular user reaches: about 30 MB. */
 const LONG_JOURNAL = 55_000;
 
-/** From starting the worker over a data folder to its first answer, each time afresh. */
-async function startUp(files, standIn, runs = 5) {
-  const times = [];
-  for (let run = 0; run < runs; run++) {
-    const started = performance.now();
-    const layer = await startLayer({ now: NOW, files, standIn });
-    await layer.api("api/progress");
-    times.push(performance.now() - started);
-    await layer.close();
+/**
+ * The median time from starting the worker over each data folder of `folders` to its first answer, each time afresh.
+ * The folders start in turn, round after round, so that a change of the machine's load reaches them alike; which one
+ * starts first changes from round to round.
+ */
+async function startUps(folders, standIn, rounds = 9) {
+  const times = folders.map(() => []);
+  for (let round = 0; round < rounds; round++) {
+    const order = folders.map((_, which) => which);
+    for (const which of round % 2 ? order.reverse() : order) {
+      const started = performance.now();
+      const layer = await startLayer({ now: NOW, files: folders[which], standIn });
+      await layer.api("api/progress");
+      times[which].push(performance.now() - started);
+      await layer.close();
+    }
   }
-  return median(times);
+  return times.map(median);
+}
+
+/**
+ * The median time of each of `works`, run in turn round after round after a warm-up of each, so that a change of the
+ * machine's load reaches them alike; which one runs first changes from round to round.
+ */
+async function inTurn(works, rounds = 15) {
+  for (const work of works) await measure(work, { runs: 1 });
+  const times = works.map(() => []);
+  for (let round = 0; round < rounds; round++) {
+    const order = works.map((_, which) => which);
+    for (const which of round % 2 ? order.reverse() : order) {
+      const started = performance.now();
+      await works[which]();
+      times[which].push(performance.now() - started);
+    }
+  }
+  return times.map(median);
 }
 
 export default async function* rows() {
   const layer = await startLayer({ now: NOW });
   const empty = () => layer.api("api/test", CHECK);
   await empty();
-  const emptyStart = await startUp(new Map(layer.files), layer.standIn);
+  const oneEntry = new Map(layer.files);
   // A repeat of one setting: the journal grows by one entry and the bar stays.
   const checkMs = await measure(empty);
   yield { name: "a check on 20,000 candles", ms: checkMs, targetU: 0.5 };
-  yield { name: "the start of the worker, with a journal of one entry", ms: emptyStart, targetU: null };
 
   const [entry] = layer.journal();
   const journal = Array.from({ length: LONG_JOURNAL }, (_, slow) => ({
@@ -48,11 +72,14 @@ export default async function* rows() {
   await upgraded.api("api/sync/export");
   await upgraded.close();
 
-  const longStart = await startUp(files, layer.standIn);
+  const [emptyStart, longStart] = await startUps([oneEntry, files], layer.standIn);
   const restarted = await startLayer({ now: NOW, files, standIn: layer.standIn });
   const check = () => restarted.api("api/test", CHECK);
   await restarted.api("api/progress");
-  yield { name: "a check with 55,000 journal entries", ms: await measure(check), targetMs: 1.2 * checkMs };
+  // Beside checks of the journal of one setting, in turn.
+  const [emptyCheck, longCheck] = await inTurn([empty, check]);
+  yield { name: "a check with 55,000 journal entries", ms: longCheck, targetMs: 1.2 * emptyCheck };
+  yield { name: "the start of the worker, with a journal of one entry", ms: emptyStart, targetU: null };
   yield { name: "the start of the worker, with 55,000 journal entries", ms: longStart, targetMs: 1.3 * emptyStart };
   await restarted.close();
   await layer.close();
