@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { startLayer } from "../../tests/support/layer.js";
-import { measure } from "../measure.js";
+import { kernel, measure } from "../measure.js";
 
 /** Twenty thousand hours are too few for the default windows. */
 const ANALYSIS = {
@@ -25,5 +25,11 @@ export default async function* rows() {
   // The default scan, on the longest history that a check may ask for.
   const scan = async () => assert.equal((await layer.api("api/scan", { maxBars: 20_000 })).combos, 912);
   yield { name: "the default scan, 912 combinations, 20,000 candles", ms: await measure(scan, options), targetU: 15 };
+  // The scan's own work on one series: the 38 ideas that need no pair to BTC, with the figures of each row. The scan
+  // above is its groups, 24 of them, of between 2,919 and 20,000 candles, with their candles, records and answer.
+  const group = await kernel("a group of the scan", { runs: 9, warmUps: 3 });
+  yield { name: "a group of the scan: 38 ideas on 20,000 candles", ms: group, targetU: null };
+  const stats = await kernel("the statistics of a group of the scan", { runs: 9, warmUps: 3 });
+  yield { name: "the statistics of those 38 rows", ms: stats, targetU: null };
   await layer.close();
 }
