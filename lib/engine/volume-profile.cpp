@@ -15,8 +15,8 @@ struct Rows {
   int last;
 };
 
-/// The share of the volume that the value area leaves out is cut by this much of the total, so that a sum that
-/// differs from the wanted share only in its last digits still closes the area.
+/// The value area's share of the volume is lowered by this much of the total, so that a sum that falls short of it only
+/// in its last digits still closes the area.
 constexpr double TOLERANCE = 1e-9;
 
 /// The rows of one window's range: `rows` equal steps of price from its low.
@@ -120,9 +120,10 @@ class ExactProfile {
 
 /// The unit roundoff of a double, and the bound on the rounding of a sum of `n` terms of like sign, relative to it.
 constexpr double ROUNDOFF = std::numeric_limits<double>::epsilon() / 2;
+double sumBound(double n) { return n * ROUNDOFF / (1 - n * ROUNDOFF); }
+
 /// What the row beyond either end reads as: less than any sum.
 constexpr double NO_ROW = -std::numeric_limits<double>::infinity();
-double sumBound(double n) { return n * ROUNDOFF / (1 - n * ROUNDOFF); }
 
 /// The same profile, quickly: the window slides by adding the new candle's parts and taking off the leaving one's,
 /// and a new range is spread at once by the density of each candle over the rows it covers whole. Its sums differ
