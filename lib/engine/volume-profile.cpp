@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/formulas.h"
 
@@ -46,6 +47,16 @@ class RowGrid {
     return overlap > 0 ? density * overlap : 0;
   }
 
+  /// Calls `visit(row, part)` for every row that a candle reaches, with its part; one without a range puts all its
+  /// volume in the row of its price, and one without volume reaches none.
+  template <class Visit>
+  void forEachPart(const Candle& bar, double density, Visit visit) const {
+    if (!(bar.v > 0)) return;
+    const Rows rows{rowOf(bar.l), rowOf(bar.h)};
+    if (bar.h <= bar.l) return visit(rows.first, bar.v);
+    for (int row = rows.first; row <= rows.last; ++row) visit(row, partOf(bar, density, row));
+  }
+
   int top() const { return top_; }
 
  private:
@@ -73,14 +84,7 @@ class ExactProfile {
                                double va) {
     std::fill(volume_.begin(), volume_.end(), 0.0);
     for (std::size_t k = 0; k < window.size(); ++k) {
-      const Candle& bar = window[k];
-      if (!(bar.v > 0)) continue;
-      const Rows rows{grid.rowOf(bar.l), grid.rowOf(bar.h)};
-      if (bar.h <= bar.l) {
-        at(rows.first) += bar.v;
-        continue;
-      }
-      for (int row = rows.first; row <= rows.last; ++row) at(row) += grid.partOf(bar, densities[k], row);
+      grid.forEachPart(window[k], densities[k], [&](int row, double part) { at(row) += part; });
     }
     double total = 0;
     for (const double volume : volume_) total += volume;
@@ -209,16 +213,11 @@ class QuickProfile {
 
   /// Adds (`sign` 1) or takes off (-1) every part of candle `k`, as the exact profile would count them.
   void change(std::size_t k, double sign, double& rounded) {
-    const Candle& bar = bars_[k];
-    if (!(bar.v > 0)) return;
-    const Rows rows{grid_.rowOf(bar.l), grid_.rowOf(bar.h)};
-    const auto add = [&](int row, double part) {
+    grid_.forEachPart(bars_[k], densities_[k], [&](int row, double part) {
       double& sum = at(row);
       sum += sign * part;
       rounded += std::abs(sum);
-    };
-    if (bar.h <= bar.l) return add(rows.first, bar.v);
-    for (int row = rows.first; row <= rows.last; ++row) add(row, grid_.partOf(bar, densities_[k], row));
+    });
   }
 
   void slide(std::size_t leaving, std::size_t entering) {
@@ -236,32 +235,47 @@ class QuickProfile {
     std::fill(sums_.begin() + 1, sums_.end() - 1, 0.0);
     std::fill(inner_.begin(), inner_.end(), Inner{});
     double densities = 0;
-    for (std::size_t k = oldest; k <= newest; ++k) {
-      const Candle& bar = bars_[k];
-      if (!(bar.v > 0)) continue;
-      const Rows rows{grid_.rowOf(bar.l), grid_.rowOf(bar.h)};
-      if (bar.h <= bar.l) {
-        at(rows.first) += bar.v;
-        continue;
-      }
-      const double density = densities_[k];
-      const auto part = [&](int row) { at(row) += grid_.partOf(bar, density, row); };
-      // Whole rows are those whose foot is at or above the low and whose top is at or below the high.
-      int first = rows.first + 1;
-      int last = rows.last - 1;
-      part(rows.first);
-      if (rows.last > rows.first) part(rows.last);
-      while (first <= last && grid_.edge(first) < bar.l) part(first++);
-      while (first <= last && grid_.edge(last + 1) > bar.h) part(last--);
-      if (first > last) continue;
-      inner_[static_cast<std::size_t>(first)].density += density;
-      inner_[static_cast<std::size_t>(first)].candles += 1;
-      if (last + 1 <= top()) {
-        inner_[static_cast<std::size_t>(last) + 1].density -= density;
-        inner_[static_cast<std::size_t>(last) + 1].candles -= 1;
-      }
-      densities += density;
+    for (std::size_t k = oldest; k <= newest; ++k) densities += spreadCandle(k);
+    const auto [widest, largest] = addWholeRows();
+    // The parts of each row summed in another order; the densities' running sum, which takes off what it added; and
+    // the product of one candle's density and a row's height rounded once, where the exact profile rounds each.
+    const auto terms = static_cast<double>(2 * (newest + 1 - oldest) + inner_.size() + 4);
+    error_ = 2 * (sumBound(terms) * largest + (2 * sumBound(terms) + 3 * ROUNDOFF) * widest * densities);
+    slides_ = 0;
+  }
+
+  /// Adds candle `k`'s parts of the rows it covers in part, and marks where its whole rows begin and end. Answers its
+  /// density when it has whole rows, else 0.
+  double spreadCandle(std::size_t k) {
+    const Candle& bar = bars_[k];
+    if (!(bar.v > 0)) return 0;
+    const Rows rows{grid_.rowOf(bar.l), grid_.rowOf(bar.h)};
+    if (bar.h <= bar.l) {
+      at(rows.first) += bar.v;
+      return 0;
     }
+    const double density = densities_[k];
+    const auto part = [&](int row) { at(row) += grid_.partOf(bar, density, row); };
+    // Whole rows are those whose foot is at or above the low and whose top is at or below the high.
+    int first = rows.first + 1;
+    int last = rows.last - 1;
+    part(rows.first);
+    if (rows.last > rows.first) part(rows.last);
+    while (first <= last && grid_.edge(first) < bar.l) part(first++);
+    while (first <= last && grid_.edge(last + 1) > bar.h) part(last--);
+    if (first > last) return 0;
+    inner_[static_cast<std::size_t>(first)].density += density;
+    inner_[static_cast<std::size_t>(first)].candles += 1;
+    if (last + 1 <= top()) {
+      inner_[static_cast<std::size_t>(last) + 1].density -= density;
+      inner_[static_cast<std::size_t>(last) + 1].candles -= 1;
+    }
+    return density;
+  }
+
+  /// Adds to each row the density of the candles that cover it whole, times its height. Answers the greatest height
+  /// and the greatest sum, which the bound on the sums' rounding is made of.
+  std::pair<double, double> addWholeRows() {
     double density = 0;
     int candles = 0;
     double widest = 0;
@@ -276,11 +290,7 @@ class QuickProfile {
       sum += density * height;
       largest = std::max(largest, std::abs(sum));
     }
-    // The parts of each row summed in another order; the densities' running sum, which takes off what it added; and
-    // the product of one candle's density and a row's height rounded once, where the exact profile rounds each.
-    const auto terms = static_cast<double>(2 * (newest + 1 - oldest) + inner_.size() + 4);
-    error_ = 2 * (sumBound(terms) * largest + (2 * sumBound(terms) + 3 * ROUNDOFF) * widest * densities);
-    slides_ = 0;
+    return {widest, largest};
   }
 
   /// Where the candles' whole rows begin (added) and end (taken off), with how many candles that is.
