@@ -164,45 +164,61 @@ class QuickProfile {
       largest = std::max(largest, at(row));
       totals[static_cast<std::size_t>(row) % 4] += at(row);
     }
-    const double total = (totals[0] + totals[1]) + (totals[2] + totals[3]);
     const auto rows = static_cast<double>(top() + 1);
-    // Each sum is within `error` of its exact value, which is itself a sum of up to a window of parts in its own order.
-    const double error = 2 * (sumBound(static_cast<double>(window_) + 1) * (largest + error_) + error_);
-    const double rounding = 2 * sumBound(rows);
-    const double totalError = rows * error + 1.5 * rounding * (total + rows * error);
-    if (!(total > totalError)) return std::nullopt;  // also when a sum is not a number
+    const Sums sums{.total = (totals[0] + totals[1]) + (totals[2] + totals[3]),
+                    .rows = rows,
+                    // Each sum is within this of its exact value, itself a sum of up to a window of parts in its order.
+                    .error = 2 * (sumBound(static_cast<double>(window_) + 1) * (largest + error_) + error_),
+                    .rounding = 2 * sumBound(rows)};
+    if (!(sums.total > sums.totalError())) return std::nullopt;  // also when a sum is not a number
     int poc = 0;
     int near = 0;
     for (int row = top(); row >= 0; --row) {
       poc = at(row) == largest ? row : poc;
-      near += at(row) >= largest - 2 * error;
+      near += at(row) >= largest - 2 * sums.error;
     }
     if (near > 1) return std::nullopt;
+    const std::optional<Rows> area = valueArea(poc, va, sums);
+    if (!area) return std::nullopt;
+    return Choice{poc, *area};
+  }
 
+ private:
+  /// The rows' total, and how far a sum and a sum of sums may be from the exact ones.
+  struct Sums {
+    double total;
+    double rows;
+    double error;     ///< of one row's sum
+    double rounding;  ///< of a sum of rows, relative to it
+    double totalError() const { return rows * error + 1.5 * rounding * (total + rows * error); }
+  };
+
+  /// The value area around `poc` that holds the share `va` of the total, when the bounds leave no doubt about it.
+  std::optional<Rows> valueArea(int poc, double va, const Sums& sums) const {
+    const double totalError = sums.totalError();
     const double share = std::abs(va) / 100 + TOLERANCE;
-    const double wanted = total * va / 100 - TOLERANCE * total;
-    const double wantedError = 2 * share * (totalError + 8 * ROUNDOFF * (total + totalError));
+    const double wanted = sums.total * va / 100 - TOLERANCE * sums.total;
+    const double wantedError = 2 * share * (totalError + 8 * ROUNDOFF * (sums.total + totalError));
     Rows area{poc, poc};
     double held = at(poc);
     bool doubt = false;
     for (double taken = 1;; ++taken) {
-      const double heldError = taken * error + rounding * (held + taken * error);
+      const double heldError = taken * sums.error + sums.rounding * (held + taken * sums.error);
       doubt |= std::abs(held - wanted) <= heldError + wantedError;
       if (!(held < wanted && (area.first > 0 || area.last < top()))) break;
       // A side that has no row left reads as minus infinity and loses to any row.
       const double above = at(area.last + 1);
       const double below = at(area.first - 1);
-      doubt |= std::abs(above - below) <= 2 * error;
+      doubt |= std::abs(above - below) <= 2 * sums.error;
       const bool upwards = above > below;
       area.last += static_cast<int>(upwards);
       area.first -= static_cast<int>(!upwards);
       held += upwards ? above : below;
     }
     if (doubt) return std::nullopt;
-    return Choice{poc, area};
+    return area;
   }
 
- private:
   /// Sliding rounds every sum once more each step; a fresh spread now and then keeps the bound tight.
   static constexpr int MAX_SLIDES = 1000;
 
