@@ -128,9 +128,22 @@ class Layer {
    * @param {{whole?: boolean}} [options]
    * @returns {Promise<import("./answer.js").PackedAnswer>}
    */
-  packedCall(method, url, body, onProgress, { whole = false } = {}) {
+  packedCall(method, url, body, onProgress, options) {
+    return this.packedCallText(method, url, JSON.stringify(body ?? {}), options, onProgress);
+  }
+
+  /**
+   * The same with the body as its JSON text, which is handed over as it stands.
+   * @param {string} method
+   * @param {string} url
+   * @param {string} text
+   * @param {{whole?: boolean}} [options]
+   * @param {OnProgress} [onProgress]
+   * @returns {Promise<import("./answer.js").PackedAnswer>}
+   */
+  packedCallText(method, url, text, { whole = false } = {}, onProgress = undefined) {
     return new Promise((resolve, reject) => {
-      this.#push(method, url, JSON.stringify(body ?? {}));
+      this.#push(method, url, text);
       this.#module._mv_call(this.#expect({ resolve, reject, onProgress }), whole);
     });
   }

@@ -5,6 +5,7 @@ import { buffersOf } from "./answer.js";
 import { bridgeFetch, makeRpc } from "./bridge.js";
 import { idbCommands } from "./idb-store.js";
 import { loadLayer } from "./layer.js";
+import { helpersFor, isScanPart, ScanHelpers } from "./scan-helpers.js";
 
 const desktop = new URL(self.location.href).searchParams.has("desktop");
 /** @type {(message: unknown, transfer?: Transferable[]) => void} */
@@ -29,17 +30,25 @@ const browserFetch = (url, timeoutMs) =>
     throw new Error(`Нет связи с биржей: ${error.message}`);
   });
 
+/** @type {import("./layer.js").Host} */
+const host = {
+  desktop,
+  store: storeOver(desktop ? bridge.rpc : idbCommands()),
+  netFetch: desktop ? bridgeFetch(bridge.rpc) : browserFetch,
+  webFetch,
+  deviceToken: async () => (desktop ? bridge.rpc("device_token") : null),
+  emit: (event, state) => post({ event, state }),
+};
+
 const loaded = loadLayer();
 const ready = loaded.then(async (layer) => {
-  await layer.start({
-    desktop,
-    store: storeOver(desktop ? bridge.rpc : idbCommands()),
-    netFetch: desktop ? bridgeFetch(bridge.rpc) : browserFetch,
-    webFetch,
-    deviceToken: async () => (desktop ? bridge.rpc("device_token") : null),
-    emit: (event, state) => post({ event, state }),
-  });
+  await layer.start(host);
   return layer;
+});
+// A scan's groups are worked out on other cores, where there are any; the helpers start with the first scan.
+const helpers = loaded.then((layer) => {
+  const count = typeof Worker === "function" ? helpersFor(navigator.hardwareConcurrency ?? 1) : 0;
+  return count > 0 ? new ScanHelpers({ compiled: layer.compiled, desktop, outside: host, count }) : null;
 });
 ready.catch((error) => console.error("Облако:", error));
 
@@ -63,7 +72,11 @@ async function answer({ method, url, body, whole }, onProgress) {
   const layer = await ready;
   if (method === "GET" && url === "device/storage") return { data: await storageUse() };
   if (method === "GET" && url === "device/started") return { data: true };
-  return { packed: await layer.packedCall(textOf(method), textOf(url), body, onProgress, { whole: whole === true }) };
+  if (isScanPart(textOf(url))) throw Object.assign(new Error("Не найдено"), { code: "unknownRoute" });
+  const options = { whole: whole === true };
+  const scans = method === "POST" && textOf(url).replace(/^\//, "") === "api/scan" && (await helpers);
+  if (scans) return { packed: await scans.scan(layer, body, options) };
+  return { packed: await layer.packedCall(textOf(method), textOf(url), body, onProgress, options) };
 }
 
 self.addEventListener("message", async ({ data: message }) => {

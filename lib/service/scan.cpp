@@ -1,6 +1,7 @@
 #include "service/scan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "analysis/scan.h"
@@ -124,24 +125,54 @@ Json yearJson(const YearSummary& year) {
           {"beatMostlyCash", year.beatMostlyCash}};
 }
 
+/// A figure of a part's text: null stands for what was not a number.
+double figureOf(const Json& value) { return value.is_number() ? value.get<double>() : kNaN; }
+
+Json yearFigures(const LastYear& year) {
+  return Json::array({year.idea, year.coin, year.btc, year.cash, year.exposure});
+}
+
+LastYear yearOfFigures(const Json& figures) {
+  const std::span<const Json> given = elements(figures);
+  const auto at = [&](size_t index) { return index < given.size() ? figureOf(given[index]) : kNaN; };
+  return {at(0), at(1), at(2), at(3), at(4)};
+}
+
 /// What a scan has found so far. A group or a combination that fails becomes a line of `skipped`, and the scan goes on.
 struct Scan {
+  /// Any plain idea will do: the preparation is wanted for its candles, costs and benchmarks.
+  static Json groupRequest(Json request, const ScanGroup& group) {
+    return withMembers(std::move(request), {{"symbol", group.symbol},
+                                            {"tf", group.tf},
+                                            {"strategy", "sma_trend"},
+                                            {"params", Json::object()},
+                                            {"fundingHistory", false}});
+  }
+
   Task<> addGroup(Host& host, Json request, ScanGroup group) {
-    // Any plain idea will do: the preparation is wanted for its candles, costs and benchmarks.
-    request = withMembers(std::move(request), {{"symbol", group.symbol},
-                                               {"tf", group.tf},
-                                               {"strategy", "sma_trend"},
-                                               {"params", Json::object()},
-                                               {"fundingHistory", false}});
     try {
-      PreparedCheck check = co_await prepare(host, std::move(request));
+      PreparedCheck check = co_await prepare(host, groupRequest(std::move(request), group));
       IndicatorCache cache(check.bars);
       ScanCandles candles(cache, check.costs, check.bench);
       for (const Idea* idea : group.ideas) addCombination(*idea, check, candles);
     } catch (const Error& error) {
-      skipped.push_back(fill("{0} {1}: {2}", group.symbol, group.tf, error.what()));
-      skip(group.symbol, group.tf, Json(), error.what(), group.ideas.size());
+      skipGroup(group, error.what());
     }
+  }
+
+  /// Only the candles, and how many there are: what fails here fails the group as `addGroup` would.
+  Task<std::optional<size_t>> prepareGroup(Host& host, Json request, ScanGroup group) {
+    try {
+      co_return (co_await prepare(host, groupRequest(std::move(request), group))).bars.size();
+    } catch (const Error& error) {
+      skipGroup(group, error.what());
+      co_return std::nullopt;
+    }
+  }
+
+  void skipGroup(const ScanGroup& group, const std::string& reason) {
+    skipped.push_back(fill("{0} {1}: {2}", group.symbol, group.tf, reason));
+    skip(group.symbol, group.tf, Json(), reason, group.ideas.size());
   }
 
   void addCombination(const Idea& idea, PreparedCheck& check, ScanCandles& candles) {
@@ -167,6 +198,29 @@ struct Scan {
         Json{{"symbol", symbol}, {"tf", tf}, {"idea", std::move(idea)}, {"reason", reason}, {"combos", combos}});
   }
 
+  /// What this has found, for another instance of the layer to `take`.
+  Json part() const {
+    Json figures = Json::array();
+    for (const LastYear& year : years) figures.push_back(yearFigures(year));
+    return {
+        {"entries", entries}, {"rows", rows}, {"years", std::move(figures)}, {"skipped", skipped}, {"skips", skips}};
+  }
+
+  /// Adds what another scan of the same id found, as if this one had found it next.
+  void take(Json found) {
+    if (!found.is_object()) fail("Часть скана пришла без своих строк");
+    const auto each = [&](const char* name, const auto& add) {
+      if (Json& list = found[name]; list.is_array()) {
+        for (Json& item : list) add(item);
+      }
+    };
+    each("entries", [&](Json& entry) { entries.push_back(std::move(entry)); });
+    each("rows", [&](Json& row) { rows.push_back(std::move(row)); });
+    each("years", [&](const Json& figures) { years.push_back(yearOfFigures(figures)); });
+    each("skipped", [&](const Json& line) { skipped.push_back(toText(line)); });
+    each("skips", [&](Json& lost) { skips.push_back(std::move(lost)); });
+  }
+
   std::string id;
   std::vector<Json> entries;
   Json rows = Json::array();
@@ -174,6 +228,50 @@ struct Scan {
   std::vector<std::string> skipped;
   Json skips = Json::array();
 };
+
+/// Records the scan's combinations as attempts and judges each row against the bar they raise.
+Json finishScan(Context& context, const Json& body, const ScanPlan& plan, Scan scan) {
+  const Currency report = reportOf(body);
+  const Benchmark benchmark = benchKey(body);
+  const size_t before = context.journal.uniqueAttempts();
+  const size_t attempts = scan.entries.empty() ? before : context.journal.addAttempts(scan.entries);
+  const double bar = plank(static_cast<double>(attempts));
+  for (Json& row : scan.rows) row["significant"] = toNumber(member(row, "tExcess")) > bar;
+  return Json{{"id", scan.id},
+              {"report", currencyName(report)},
+              {"benchmark", benchmarkDef(benchmark).key},
+              {"exchange", textOr(member(body, "exchange"), "bybit")},
+              {"combos", scan.entries.size()},
+              {"planned", plan.combos},
+              {"newAttempts", attempts - before},
+              {"attempts", attempts},
+              {"plank", bar},
+              {"plankBefore", plank(static_cast<double>(before))},
+              {"rows", std::move(scan.rows)},
+              {"skipped", scan.skipped},
+              {"skips", std::move(scan.skips)},
+              {"year", yearJson(yearBeatSummary(scan.years))}};
+}
+
+/// What the answer is given in, checked before any candles are read.
+void checkTerms(const Json& body) {
+  reportOf(body);
+  benchKey(body);
+}
+
+/// The scan a request of a scan's part belongs to: the scan's own request and its id.
+struct PartOf {
+  Json request;
+  std::string id;
+  ScanPlan plan;
+};
+
+PartOf partOf(const Json& body) {
+  Json request = member(body, "request");
+  if (!request.is_object()) fail("Запрос не удалось прочитать");
+  ScanPlan plan = scanPlan(request);
+  return {std::move(request), toText(member(body, "id")), std::move(plan)};
+}
 
 }  // namespace
 
@@ -188,29 +286,42 @@ Task<Json> runScanPlan(Context context, Json body) {
 
 Task<Json> runScan(Context context, Json body) {
   const ScanPlan plan = scanPlan(body);
-  const Currency report = reportOf(body);
-  const Benchmark benchmark = benchKey(body);
+  checkTerms(body);
   Scan scan{.id = base36(context.host.nowMs())};
   for (const ScanGroup& group : plan.groups) co_await scan.addGroup(context.host, body, group);
+  co_return finishScan(context, body, plan, std::move(scan));
+}
 
-  const size_t before = context.journal.uniqueAttempts();
-  const size_t attempts = scan.entries.empty() ? before : context.journal.addAttempts(scan.entries);
-  const double bar = plank(static_cast<double>(attempts));
-  for (Json& row : scan.rows) row["significant"] = toNumber(member(row, "tExcess")) > bar;
-  co_return Json{{"id", scan.id},
-                 {"report", currencyName(report)},
-                 {"benchmark", benchmarkDef(benchmark).key},
-                 {"exchange", textOr(member(body, "exchange"), "bybit")},
-                 {"combos", scan.entries.size()},
-                 {"planned", plan.combos},
-                 {"newAttempts", attempts - before},
-                 {"attempts", attempts},
-                 {"plank", bar},
-                 {"plankBefore", plank(static_cast<double>(before))},
-                 {"rows", std::move(scan.rows)},
-                 {"skipped", scan.skipped},
-                 {"skips", std::move(scan.skips)},
-                 {"year", yearJson(yearBeatSummary(scan.years))}};
+Task<Json> runScanStart(Context context, Json body) {
+  const ScanPlan plan = scanPlan(body);
+  checkTerms(body);
+  Json groups = Json::array();
+  const std::string id = base36(context.host.nowMs());
+  for (const ScanGroup& group : plan.groups) {
+    Scan failed{.id = id};
+    const std::optional<size_t> bars = co_await failed.prepareGroup(context.host, body, group);
+    groups.push_back(bars ? Json(*bars) : failed.part());
+  }
+  co_return Json{{"id", id}, {"groups", std::move(groups)}};
+}
+
+Task<Json> runScanGroup(Context context, Json body) {
+  PartOf scan = partOf(body);
+  const double index = toNumber(member(body, "group"));
+  if (!(index >= 0 && index < static_cast<double>(scan.plan.groups.size())) || index != std::floor(index))
+    fail("Нет такой группы свечей в скане");
+  Scan part{.id = std::move(scan.id)};
+  co_await part.addGroup(context.host, std::move(scan.request), scan.plan.groups[static_cast<size_t>(index)]);
+  co_return part.part();
+}
+
+Task<Json> runScanJoin(Context context, Json body) {
+  PartOf scan = partOf(body);
+  Json& parts = body["groups"];
+  if (!parts.is_array() || parts.size() != scan.plan.groups.size()) fail("Части скана не сходятся с его планом");
+  Scan joined{.id = std::move(scan.id)};
+  for (Json& part : parts) joined.take(std::move(part));
+  co_return finishScan(context, scan.request, scan.plan, std::move(joined));
 }
 
 }  // namespace mv

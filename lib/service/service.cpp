@@ -22,6 +22,7 @@ namespace {
 struct Route {
   std::string_view key;
   Handler handler;
+  bool journal = true;  ///< whether the handler reads or writes the journal, which is loaded before it runs
 };
 
 constexpr Route ROUTES[] = {
@@ -71,17 +72,20 @@ constexpr Route ROUTES[] = {
 constexpr Route DEVICE[] = {
     {"POST device/clear", runClear},
     {"POST device/paper-update", runPaperUpdate},
+    {"POST device/scan/start", runScanStart, false},
+    {"POST device/scan/group", runScanGroup, false},
+    {"POST device/scan/join", runScanJoin},
 };
 
-Handler findIn(std::span<const Route> routes, std::string_view method, std::string_view url) {
+const Route* findIn(std::span<const Route> routes, std::string_view method, std::string_view url) {
   const std::string key = fill("{0} {1}", method, url);
   for (const Route& route : routes) {
-    if (route.key == key) return route.handler;
+    if (route.key == key) return &route;
   }
   return nullptr;
 }
 
-Handler findRoute(std::string_view method, std::string_view url) {
+const Route* findRoute(std::string_view method, std::string_view url) {
   return findIn(ROUTES, method, url.starts_with('/') ? url.substr(1) : url);
 }
 
@@ -90,14 +94,14 @@ Handler findRoute(std::string_view method, std::string_view url) {
 Service::Service(Host& host) : host_(host), journal_(host), cloud_(host, journal_) {}
 
 Task<Json> Service::call(std::string method, std::string url, Json body, Progress progress) {
-  Handler handler = findIn(DEVICE, method, url);
-  if (!handler) handler = findRoute(method, url);
-  if (!handler) throw Error("Не найдено", UNKNOWN_ROUTE);
+  const Route* route = findIn(DEVICE, method, url);
+  if (!route) route = findRoute(method, url);
+  if (!route) throw Error("Не найдено", UNKNOWN_ROUTE);
   if (!body.is_object()) body = Json::object();
   if (!progress) progress = [](int, int) {};
 
-  co_await journal_.open();
-  Json answer = co_await handler({host_, journal_, cloud_, std::move(progress)}, std::move(body));
+  if (route->journal) co_await journal_.open();
+  Json answer = co_await route->handler({host_, journal_, cloud_, std::move(progress)}, std::move(body));
   co_await host_.store().flush();
   co_return answer;
 }

@@ -1,7 +1,8 @@
 // Dresses a Node thread as a web worker and runs the built worker.js in it, unchanged. See layer.js.
-import { parentPort, workerData } from "node:worker_threads";
+import { Worker as NodeWorker, parentPort, workerData } from "node:worker_threads";
+import { dressClock } from "./thread-clock.js";
 
-const { site, clock } = workerData;
+const { site, clock, cores } = workerData;
 const workerUrl = new URL("worker.js?desktop=1", site);
 const { makeRpc } = await import(new URL("bridge.js", site));
 
@@ -13,12 +14,37 @@ globalThis.fetch = async (url, { signal: _, ...request }) => {
 };
 await import("./file-fetch.js");
 
-const realNow = Date.now;
-Date.now = () => clock[0] * 1000 || realNow();
+dressClock(clock);
 
-// Pauses between pages and before retries pass at once; the long timers of cloud sync keep their length.
-const realSetTimeout = setTimeout;
-globalThis.setTimeout = (action, ms) => realSetTimeout(action, ms <= 10_000 ? 0 : ms);
+/** A worker that the worker starts: a thread of its own, dressed by helper-thread.js. */
+globalThis.Worker = class {
+  #thread;
+  #listeners = { message: [], error: [] };
+
+  constructor(url) {
+    const options = { workerData: { script: String(url), clock } };
+    this.#thread = new NodeWorker(new URL("./helper-thread.js", import.meta.url), options);
+    this.#thread.on("message", (data) => this.#tell("message", { data }));
+    this.#thread.on("error", ({ message }) => this.#tell("error", { message }));
+  }
+
+  #tell(type, event) {
+    for (const listener of this.#listeners[type]) listener(event);
+  }
+
+  postMessage(message, transfer) {
+    this.#thread.postMessage(message, transfer);
+  }
+
+  addEventListener(type, listener) {
+    this.#listeners[type]?.push(listener);
+  }
+
+  terminate() {
+    this.#thread.terminate();
+  }
+};
+globalThis.navigator = { hardwareConcurrency: cores };
 
 /** The module's exports: its memory, and the allocator that `heapInUse` sounds. */
 let layer;

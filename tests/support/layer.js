@@ -1,5 +1,6 @@
 // The built worker with the shipped WebAssembly, running in a Node thread in its desktop mode. This file plays the
 // window and the shell: the data folder is a map, and the network is the stand-in.
+import { availableParallelism } from "node:os";
 import { Worker } from "node:worker_threads";
 import { startStandIn } from "./standin.js";
 
@@ -47,13 +48,14 @@ const failureOf = ({ error, code }) => Object.assign(new Error(error), code ? { 
  * @param {boolean} [options.real] real history instead of synthetic series
  * @param {Awaited<ReturnType<typeof startStandIn>>} [options.standIn] one to share, which the caller closes
  * @param {string | null} [options.token] the device token
+ * @param {number} [options.cores] the logical cores that the worker is told of, which its helpers of a scan follow
  */
-export async function startLayer({ files = new Map(), now, real, standIn: shared, token = null } = {}) {
+export async function startLayer({ files = new Map(), now, real, standIn: shared, token = null, cores } = {}) {
   const clock = new Float64Array(new SharedArrayBuffer(8)).fill(now ?? 0);
   const standIn = shared ?? (await startStandIn({ real, now: () => clock[0] || Date.now() / 1000 }));
   const commands = shellCommands(files, standIn, token);
   const worker = new Worker(new URL("./layer-thread.js", import.meta.url), {
-    workerData: { site: SITE_URL.href, clock },
+    workerData: { site: SITE_URL.href, clock, cores: cores ?? availableParallelism() },
   });
   const waiting = new Map();
   const events = [];

@@ -1,3 +1,4 @@
+import assert from "node:assert/strict";
 import { test } from "node:test";
 import { storedJournal } from "../../soak/records.js";
 import { assertChecksAreRecorded } from "../../support/checks.js";
@@ -11,4 +12,28 @@ test("checks in the real window reach the journal, each once", async (t) => {
   t.after(() => app.close());
   await app.waitFor(() => "ready" in document.body.dataset);
   await assertChecksAreRecorded(app, () => storedJournal(app.dataDir));
+});
+
+test("a scan in the real window, shared among helper workers, gives each row as its own check does", async (t) => {
+  const standIn = await startStandIn();
+  t.after(() => standIn.close());
+  const app = await startDesktop({ env: standIn.env });
+  t.after(() => app.close());
+  await app.waitFor(() => "ready" in document.body.dataset);
+  const scan = { ideas: ["sma_trend", "donchian"], symbols: ["SOLUSDT", "ETHUSDT", "BTCUSDT"], tfs: ["1D", "4h"] };
+  const { helpers, rows, checks } = await app.evaluate(async (request) => {
+    const { rows } = await window.quarvelApi("api/scan", request);
+    const checks = [];
+    for (const { key, symbol, tf, params } of rows) {
+      checks.push(await window.quarvelApi("api/test", { strategy: key, symbol, tf, params }));
+    }
+    return { helpers: navigator.hardwareConcurrency > 1, rows, checks };
+  }, scan);
+  assert.ok(helpers, "the web view has cores for helpers");
+  assert.equal(rows.length, 12);
+  assert.deepEqual(
+    checks.map(({ repeat, tExcess, strategy }) => [repeat, tExcess, strategy.total]),
+    rows.map(({ tExcess, total }) => [true, tExcess, total]),
+  );
+  assert.equal(storedJournal(app.dataDir).filter((entry) => entry.scan).length, 12);
 });

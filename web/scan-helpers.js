@@ -1,0 +1,180 @@
+// A scan shared among helper workers (scan-helper.js), each with an instance of the layer of its own. The worker's
+// instance downloads the candles of every group and records the attempts; the helpers work out the groups, as many
+// at once as there are helpers. The answer is the one that the worker's instance gives alone, byte for byte (the
+// routes "device/scan/..." of lib/service/scan.h).
+
+const decoder = new TextDecoder();
+
+/**
+ * How many helpers a scan gets on a machine of `cores` logical cores: one core is left to the window, and more than
+ * six gain little.
+ * @param {number} cores
+ */
+export const helpersFor = (cores) => Math.max(0, Math.min(6, Math.floor(cores) - 1));
+
+/** The candle files, the only records that a helper reads or writes. */
+const isCandleFile = (/** @type {string} */ key) => /^cache\/(?!(funding|pairs)_)[^/]+\.json$/.test(key);
+
+/** The routes that only this file asks for: the page may not hand the worker parts of a scan. */
+export const isScanPart = (/** @type {string} */ url) => url.replace(/^\/+/, "").startsWith("device/scan/");
+
+/**
+ * @typedef {Awaited<ReturnType<typeof import("./layer.js").loadLayer>>} Layer
+ * @typedef {Pick<import("./layer.js").Host, "store" | "netFetch">} Outside what the helpers' questions go to
+ */
+
+class Helper {
+  #worker;
+  #lastJob = 0;
+  /** @type {Map<number, {resolve: (text: string) => void, reject: (error: any) => void}>} */
+  #jobs = new Map();
+
+  /**
+   * @param {{compiled: WebAssembly.Module, desktop: boolean}} start
+   * @param {(question: {cmd: string, args: any}) => Promise<unknown>} answer what the helper asks of the worker
+   * @param {() => void} onFailure
+   */
+  constructor(start, answer, onFailure) {
+    this.#worker = new Worker(new URL("./scan-helper.js", import.meta.url), { type: "module" });
+    this.#worker.addEventListener("message", ({ data: message }) => {
+      if (message.bridge != null) {
+        const reply = (/** @type {object} */ outcome) =>
+          this.#worker.postMessage({ bridge: message.bridge, ...outcome });
+        answer(message).then(
+          (data) => reply({ data: data ?? null }),
+          (error) => reply({ error: String(error?.message || error) }),
+        );
+        return;
+      }
+      const job = this.#jobs.get(message.job);
+      this.#jobs.delete(message.job);
+      if ("error" in message)
+        job?.reject(Object.assign(new Error(message.error), message.code && { code: message.code }));
+      else job?.resolve(decoder.decode(message.text));
+    });
+    this.#worker.addEventListener("error", (event) => {
+      event.preventDefault?.();
+      console.error("Помощник скана остановился", event.message);
+      this.#fail(Object.assign(new Error("Помощник скана остановился"), { lost: true }));
+      onFailure();
+    });
+    this.#worker.postMessage({ start });
+  }
+
+  /**
+   * The answer's text of a route of the helper's layer.
+   * @param {string} url
+   * @param {string} text the request's JSON
+   * @returns {Promise<string>}
+   */
+  ask(url, text) {
+    return new Promise((resolve, reject) => {
+      this.#jobs.set(++this.#lastJob, { resolve, reject });
+      this.#worker.postMessage({ job: this.#lastJob, url, text });
+    });
+  }
+
+  /** @param {Error} error */
+  #fail(error) {
+    for (const job of this.#jobs.values()) job.reject(error);
+    this.#jobs.clear();
+  }
+
+  close() {
+    this.#fail(Object.assign(new Error("Помощник скана остановился"), { lost: true }));
+    this.#worker.terminate();
+  }
+}
+
+export class ScanHelpers {
+  /** @type {Helper[]} */
+  #helpers = [];
+  /** The helpers' downloads, one at a time, as a scan alone makes them. @type {Promise<unknown>} */
+  #network = Promise.resolve();
+
+  /**
+   * @param {{compiled: WebAssembly.Module, desktop: boolean, outside: Outside, count: number}} options
+   */
+  constructor({ compiled, desktop, outside, count }) {
+    this.start = { compiled, desktop };
+    this.outside = outside;
+    this.count = count;
+  }
+
+  /**
+   * The scan's answer, packed as the layer packs it.
+   * @param {Layer} layer the worker's own instance, which keeps the records
+   * @param {unknown} body the scan's request
+   * @param {{whole?: boolean}} [options]
+   */
+  async scan(layer, body, options) {
+    const request = JSON.stringify(body ?? {});
+    const started = await layer.packedCallText("POST", "device/scan/start", request, { whole: true });
+    /** @type {{id: string, groups: (number | object)[]}} */
+    const { id, groups } = JSON.parse(decoder.decode(started.text));
+    const head = `{"request":${request},"id":${JSON.stringify(id)}`;
+    /** @type {string[]} */
+    const parts = groups.map((group) => (typeof group === "number" ? "" : JSON.stringify(group)));
+    // The longest first, so that no helper is left with a long group at the end.
+    const waiting = groups.flatMap((group, index) => (typeof group === "number" ? [{ index, bars: group }] : []));
+    waiting.sort((a, b) => b.bars - a.bars || a.index - b.index);
+    const helpers = this.#ready().slice(0, waiting.length);
+    await Promise.all(
+      helpers.map(async (helper) => {
+        for (let next = waiting.shift(); next; next = waiting.shift()) {
+          const text = `${head},"group":${next.index}}`;
+          parts[next.index] = await helper.ask("device/scan/group", text).catch((error) => {
+            if (!error.lost) throw error;
+            // A helper that stopped leaves its group to the worker's own instance.
+            return layer
+              .packedCallText("POST", "device/scan/group", text, { whole: true })
+              .then((packed) => decoder.decode(packed.text));
+          });
+        }
+      }),
+    );
+    return layer.packedCallText("POST", "device/scan/join", `${head},"groups":[${parts.join(",")}]}`, options);
+  }
+
+  #ready() {
+    while (this.#helpers.length < this.count) {
+      const helper = new Helper(
+        this.start,
+        (question) => this.#answer(question),
+        () => this.#drop(helper),
+      );
+      this.#helpers.push(helper);
+    }
+    return this.#helpers;
+  }
+
+  /** @param {Helper} helper */
+  #drop(helper) {
+    this.#helpers = this.#helpers.filter((each) => each !== helper);
+    helper.close();
+  }
+
+  /**
+   * A helper sees no records of the device: only the candle files, which it reads, and writes when it has to
+   * download.
+   * @param {{cmd: string, args: any}} question
+   */
+  #answer({ cmd, args }) {
+    if (cmd === "netFetch") {
+      const fetched = this.#network.then(() => this.outside.netFetch(args.url, args.timeoutMs));
+      this.#network = fetched.catch(() => {});
+      return fetched;
+    }
+    if (cmd === "store" && args.cmd === "store_snapshot") return Promise.resolve("{}");
+    if (cmd === "store" && (args.cmd === "store_load" || args.cmd === "store_save") && isCandleFile(args.key)) {
+      return this.outside.store(args.cmd, args.key, args.text);
+    }
+    const asked = [cmd, args?.cmd, args?.key].filter(Boolean).join(" ");
+    return Promise.reject(new Error(`Помощнику скана это не дано: ${asked}`));
+  }
+
+  close() {
+    for (const helper of this.#helpers) helper.close();
+    this.#helpers = [];
+  }
+}
