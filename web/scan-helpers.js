@@ -109,31 +109,34 @@ export class ScanHelpers {
    */
   async scan(layer, body, options) {
     const request = JSON.stringify(body ?? {});
-    const started = await layer.packedCallText("POST", "device/scan/start", request, { whole: true });
-    /** @type {{id: string, groups: (number | object)[]}} */
-    const { id, groups } = JSON.parse(decoder.decode(started.text));
-    const head = `{"request":${request},"id":${JSON.stringify(id)}`;
-    /** @type {string[]} */
-    const parts = groups.map((group) => (typeof group === "number" ? "" : JSON.stringify(group)));
+    const ask = async (/** @type {string} */ url, /** @type {string} */ text) =>
+      decoder.decode((await layer.packedCallText("POST", url, text, { whole: true })).text);
+    /** @type {{id: string, ticket: number, groups: (number | null)[]}} */
+    const { id, ticket, groups } = JSON.parse(await ask("device/scan/start", request));
     // The longest first, so that no helper is left with a long group at the end.
-    const waiting = groups.flatMap((group, index) => (typeof group === "number" ? [{ index, bars: group }] : []));
+    const waiting = groups.flatMap((bars, index) => (bars == null ? [] : [{ index, bars }]));
     waiting.sort((a, b) => b.bars - a.bars || a.index - b.index);
-    const helpers = this.#ready().slice(0, waiting.length);
-    await Promise.all(
-      helpers.map(async (helper) => {
-        for (let next = waiting.shift(); next; next = waiting.shift()) {
-          const text = `${head},"group":${next.index}}`;
-          parts[next.index] = await helper.ask("device/scan/group", text).catch((error) => {
-            if (!error.lost) throw error;
-            // A helper that stopped leaves its group to the worker's own instance.
-            return layer
-              .packedCallText("POST", "device/scan/group", text, { whole: true })
-              .then((packed) => decoder.decode(packed.text));
-          });
-        }
-      }),
-    );
-    return layer.packedCallText("POST", "device/scan/join", `${head},"groups":[${parts.join(",")}]}`, options);
+    const work = async (/** @type {Helper | null} */ helper) => {
+      for (let next = waiting.shift(); next; next = waiting.shift()) {
+        const text = `{"request":${request},"id":${JSON.stringify(id)},"group":${next.index}}`;
+        const mine = () => ask("device/scan/group", text);
+        const part = await (helper?.ask("device/scan/group", text) ?? mine()).catch((error) => {
+          if (!error.lost) throw error;
+          // A helper that stopped leaves its group, and those it would have taken next, to the worker's instance.
+          helper = null;
+          return mine();
+        });
+        // The worker's instance reads each part while the helpers work on, so that the join has only to join.
+        await ask("device/scan/part", `{"ticket":${ticket},"group":${next.index},"part":${part}}`);
+      }
+    };
+    try {
+      await Promise.all(this.#ready().slice(0, waiting.length).map(work));
+      return await layer.packedCallText("POST", "device/scan/join", `{"ticket":${ticket}}`, options);
+    } catch (error) {
+      ask("device/scan/drop", `{"ticket":${ticket}}`).catch(() => {});
+      throw error;
+    }
   }
 
   #ready() {

@@ -8,6 +8,7 @@
 namespace mv {
 
 class CloudSync;
+struct ScanParts;
 
 /// Reports how far a long calculation has come.
 using Progress = std::function<void(int done, int total)>;
@@ -18,6 +19,7 @@ struct Context {
   Journal& journal;
   CloudSync& cloud;
   Progress progress;  ///< always callable
+  ScanParts& scans;
 };
 
 /// Answers one route. The body is always an object, but nothing is known of its members.

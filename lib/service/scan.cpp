@@ -259,6 +259,13 @@ void checkTerms(const Json& body) {
   benchKey(body);
 }
 
+/// A count or a place that a request gives: a whole number below `end`.
+std::optional<size_t> wholeBelow(const Json& given, size_t end) {
+  const double number = given.is_number() ? given.get<double>() : kNaN;
+  if (!(number >= 0 && number < static_cast<double>(end)) || number != std::floor(number)) return std::nullopt;
+  return static_cast<size_t>(number);
+}
+
 /// The scan a request of a scan's part belongs to: the scan's own request and its id.
 struct PartOf {
   Json request;
@@ -295,33 +302,67 @@ Task<Json> runScan(Context context, Json body) {
 Task<Json> runScanStart(Context context, Json body) {
   const ScanPlan plan = scanPlan(body);
   checkTerms(body);
+  ScanParts::Pending pending{.id = base36(context.host.nowMs())};
   Json groups = Json::array();
-  const std::string id = base36(context.host.nowMs());
   for (const ScanGroup& group : plan.groups) {
-    Scan failed{.id = id};
+    Scan failed{.id = pending.id};
     const std::optional<size_t> bars = co_await failed.prepareGroup(context.host, body, group);
-    groups.push_back(bars ? Json(*bars) : failed.part());
+    groups.push_back(bars ? Json(*bars) : Json());
+    pending.parts.push_back(bars ? Json() : failed.part());
   }
-  co_return Json{{"id", id}, {"groups", std::move(groups)}};
+  const size_t ticket = ++context.scans.last;
+  Json answer{{"id", pending.id}, {"ticket", ticket}, {"groups", std::move(groups)}};
+  pending.request = std::move(body);
+  context.scans.pending.emplace(ticket, std::move(pending));
+  co_return answer;
 }
 
 Task<Json> runScanGroup(Context context, Json body) {
   PartOf scan = partOf(body);
-  const double index = toNumber(member(body, "group"));
-  if (!(index >= 0 && index < static_cast<double>(scan.plan.groups.size())) || index != std::floor(index))
-    fail("Нет такой группы свечей в скане");
+  const std::optional<size_t> index = wholeBelow(member(body, "group"), scan.plan.groups.size());
+  if (!index) fail("Нет такой группы свечей в скане");
   Scan part{.id = std::move(scan.id)};
-  co_await part.addGroup(context.host, std::move(scan.request), scan.plan.groups[static_cast<size_t>(index)]);
+  co_await part.addGroup(context.host, std::move(scan.request), scan.plan.groups[*index]);
   co_return part.part();
 }
 
+namespace {
+
+/// The scan that a request of its parts names by its ticket.
+std::map<size_t, ScanParts::Pending>::iterator pendingOf(ScanParts& scans, const Json& body) {
+  const std::optional<size_t> ticket = wholeBelow(member(body, "ticket"), scans.last + 1);
+  const auto found = ticket ? scans.pending.find(*ticket) : scans.pending.end();
+  if (found == scans.pending.end()) fail("Части скана не сходятся с его планом");
+  return found;
+}
+
+}  // namespace
+
+Task<Json> runScanPart(Context context, Json body) {
+  ScanParts::Pending& scan = pendingOf(context.scans, body)->second;
+  const std::optional<size_t> index = wholeBelow(member(body, "group"), scan.parts.size());
+  if (!index || !scan.parts[*index].is_null()) fail("Нет такой группы свечей в скане");
+  scan.parts[*index] = std::move(body["part"]);
+  co_return nullptr;
+}
+
 Task<Json> runScanJoin(Context context, Json body) {
-  PartOf scan = partOf(body);
-  Json& parts = body["groups"];
-  if (!parts.is_array() || parts.size() != scan.plan.groups.size()) fail("Части скана не сходятся с его планом");
+  const auto found = pendingOf(context.scans, body);
+  ScanParts::Pending scan = std::move(found->second);
+  context.scans.pending.erase(found);
+  const ScanPlan plan = scanPlan(scan.request);
+  if (scan.parts.size() != plan.groups.size() ||
+      std::any_of(scan.parts.begin(), scan.parts.end(), [](const Json& part) { return part.is_null(); }))
+    fail("Части скана не сходятся с его планом");
   Scan joined{.id = std::move(scan.id)};
-  for (Json& part : parts) joined.take(std::move(part));
-  co_return finishScan(context, scan.request, scan.plan, std::move(joined));
+  for (Json& part : scan.parts) joined.take(std::move(part));
+  co_return finishScan(context, scan.request, plan, std::move(joined));
+}
+
+Task<Json> runScanDrop(Context context, Json body) {
+  if (const std::optional<size_t> ticket = wholeBelow(member(body, "ticket"), context.scans.last + 1))
+    context.scans.pending.erase(*ticket);
+  co_return nullptr;
 }
 
 }  // namespace mv

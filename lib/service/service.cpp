@@ -74,7 +74,9 @@ constexpr Route DEVICE[] = {
     {"POST device/paper-update", runPaperUpdate},
     {"POST device/scan/start", runScanStart, false},
     {"POST device/scan/group", runScanGroup, false},
+    {"POST device/scan/part", runScanPart, false},
     {"POST device/scan/join", runScanJoin},
+    {"POST device/scan/drop", runScanDrop, false},
 };
 
 const Route* findIn(std::span<const Route> routes, std::string_view method, std::string_view url) {
@@ -101,7 +103,7 @@ Task<Json> Service::call(std::string method, std::string url, Json body, Progres
   if (!progress) progress = [](int, int) {};
 
   if (route->journal) co_await journal_.open();
-  Json answer = co_await route->handler({host_, journal_, cloud_, std::move(progress)}, std::move(body));
+  Json answer = co_await route->handler({host_, journal_, cloud_, std::move(progress), scans_}, std::move(body));
   co_await host_.store().flush();
   co_return answer;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "service/context.h"
+#include "service/scan.h"
 #include "sync/engine.h"
 
 namespace mv {
@@ -25,6 +26,7 @@ class Service {
   Host& host_;
   Journal journal_;
   CloudSync cloud_;
+  ScanParts scans_;
 };
 
 bool hasRoute(std::string_view method, std::string_view url);

@@ -10,8 +10,9 @@ function fakeWorkers({ questions, lost }) {
   globalThis.Worker = class {
     #listeners = {};
     #waiting = new Map();
+    groups = [];
     constructor() {
-      this.number = started.push(this) - 1;
+      started.push(this);
     }
     addEventListener(type, listener) {
       this.#listeners[type] = listener;
@@ -23,6 +24,7 @@ function fakeWorkers({ questions, lost }) {
     }
     async #work({ job, text }) {
       const { group } = JSON.parse(text);
+      this.groups.push(group);
       if (group === lost) return this.#listeners.error({ message: "out of memory" });
       for (const [index, [cmd, args]] of questions.entries()) {
         const bridge = job * 100 + index;
@@ -37,7 +39,7 @@ function fakeWorkers({ questions, lost }) {
   return started;
 }
 
-test("a scan's groups go to its helpers and come back in their order, and a stopped helper leaves its group", async () => {
+test("a scan's groups go to its helpers, longest first, and a helper that stops leaves its group to the worker", async () => {
   const outside = {
     store: async (cmd, key) => `${cmd} ${key}`,
     netFetch: async (url) => ({ status: 200, body: url }),
@@ -53,23 +55,35 @@ test("a scan's groups go to its helpers and come back in their order, and a stop
   const asked = [];
   const layer = {
     async packedCallText(_method, url, text) {
-      asked.push(url);
-      if (url === "device/scan/start") return { text: bytes('{"id":"s1","groups":[10,{"skipped":["x"]},30,20]}') };
+      asked.push(url === "device/scan/part" ? JSON.parse(text) : url);
+      if (url === "device/scan/start") return { text: bytes('{"id":"s1","ticket":4,"groups":[10,null,30,20]}') };
       if (url === "device/scan/group") return { text: bytes(`"mine${JSON.parse(text).group}"`) };
-      return { text: bytes(text) };
+      return { text: bytes(url === "device/scan/join" ? "joined" : "null") };
     },
   };
   const helpers = new ScanHelpers({ compiled: /** @type {any} */ (null), desktop: true, outside, count: 2 });
-  const joined = JSON.parse(new TextDecoder().decode((await helpers.scan(layer, { maxBars: 300 })).text));
+  const joined = new TextDecoder().decode((await helpers.scan(layer, { maxBars: 300 })).text);
 
-  assert.equal(started.length, 2);
-  assert.deepEqual(joined, {
-    request: { maxBars: 300 },
-    id: "s1",
-    groups: ["part0", { skipped: ["x"] }, "part2", "mine3"],
-  });
-  // The group of the helper that stopped is left to the worker's own instance.
-  assert.deepEqual(asked, ["device/scan/start", "device/scan/group", "device/scan/join"]);
+  assert.equal(joined, "joined");
+  // The longest groups first; the helper that stopped leaves its group, and the next one it took, to the worker.
+  assert.deepEqual(
+    started.map(({ groups }) => groups),
+    [[2], [3]],
+  );
+  assert.deepEqual(
+    asked.filter((each) => each === "device/scan/group"),
+    ["device/scan/group", "device/scan/group"],
+  );
+  assert.deepEqual(asked.at(0), "device/scan/start");
+  assert.deepEqual(asked.at(-1), "device/scan/join");
+  assert.deepEqual(
+    asked.filter((each) => each.part).sort((a, b) => a.group - b.group),
+    [
+      { ticket: 4, group: 0, part: "mine0" },
+      { ticket: 4, group: 2, part: "part2" },
+      { ticket: 4, group: 3, part: "mine3" },
+    ],
+  );
   assert.deepEqual(
     questions.map(([, , answer]) => answer.error ?? answer.data),
     [

@@ -153,37 +153,37 @@ TEST_F(Robustness, AScanInPartsAnswersAndRecordsAsTheWholeScan) {
   const Json request = json(
       R"({"ideas":["donchian","const_share","sma_short"],"symbols":["XRPUSDT","SOLUSDT","ETHUSDT"],"tfs":["1D"],"leverage":2})");
   const auto call = [&](const char* url, const Json& body) { return host.run(service->call("POST", url, body)); };
+  const auto refusalOf = [&](const char* url, const Json& body) { return errorOf([&] { call(url, body); }); };
   const std::string whole = stringify(call("api/scan", request));
   const Json wholeJournal = journal();
 
   host.run(host.store().writeTexts({{kJournalKey, "[]"}, {kJournalLogKey, ""}, {kJournalIndexKey, ""}}));
   service.emplace(host);
   const Json started = call("device/scan/start", request);
+  const Json& ticket = started["ticket"];
   ASSERT_EQ(started["groups"].size(), 3u);
-  EXPECT_TRUE(started["groups"][0].is_object()) << "the coin that has no candles is a part already";
+  EXPECT_TRUE(started["groups"][0].is_null()) << "the coin that has no candles is its part already";
   EXPECT_EQ(started["groups"][1], json(whole)["rows"][0]["bars"]) << "a group to be worked out is its candles' count";
+  EXPECT_EQ(refusalOf("device/scan/group", {{"request", request}, {"id", "x"}, {"group", 3}}),
+            "Нет такой группы свечей в скане");
+  EXPECT_EQ(refusalOf("device/scan/part", {{"ticket", 7}, {"group", 1}, {"part", Json::object()}}),
+            "Части скана не сходятся с его планом");
   // Each part travels as its text, as it does between the instances of the layer.
-  std::vector<std::string> parts;
-  for (size_t index = 0; index < 3; ++index) {
-    const Json& group = started["groups"][index];
-    parts.push_back(
-        stringify(group.is_object()
-                      ? group
-                      : call("device/scan/group", {{"request", request}, {"id", started["id"]}, {"group", index}})));
+  for (const size_t index : {2, 1}) {
+    const Json part = call("device/scan/group", {{"request", request}, {"id", started["id"]}, {"group", index}});
+    call("device/scan/part",
+         json(fill(R"({"ticket":{0},"group":{1},"part":{2}})", stringify(ticket), index, stringify(part))));
   }
-  const auto joinOf = [&](size_t count) {
-    std::string text = fill(R"({"request":{0},"id":{1},"groups":[)", stringify(request), stringify(started["id"]));
-    for (size_t index = 0; index < count; ++index) text += (index > 0 ? "," : "") + parts[index];
-    return json(text + "]}");
-  };
-  EXPECT_EQ(errorOf([&] { call("device/scan/join", joinOf(2)); }), "Части скана не сходятся с его планом");
-  EXPECT_EQ(errorOf([&] {
-              call("device/scan/group", {{"request", request}, {"id", "x"}, {"group", 3}});
-            }),
+  EXPECT_EQ(refusalOf("device/scan/part", {{"ticket", ticket}, {"group", 1}, {"part", Json::object()}}),
             "Нет такой группы свечей в скане");
   EXPECT_EQ(journal().size(), 0u);
 
-  EXPECT_EQ(stringify(call("device/scan/join", joinOf(3))), whole);
+  EXPECT_EQ(stringify(call("device/scan/join", {{"ticket", ticket}})), whole);
+  EXPECT_EQ(stringify(journal()), stringify(wholeJournal));
+  EXPECT_EQ(refusalOf("device/scan/join", {{"ticket", ticket}}), "Части скана не сходятся с его планом");
+  // A scan whose groups have not all come is not joined, and records nothing.
+  const Json unfinished = call("device/scan/start", request);
+  EXPECT_EQ(refusalOf("device/scan/join", {{"ticket", unfinished["ticket"]}}), "Части скана не сходятся с его планом");
   EXPECT_EQ(stringify(journal()), stringify(wholeJournal));
 }
 
