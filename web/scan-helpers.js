@@ -12,6 +12,9 @@ const decoder = new TextDecoder();
  */
 export const helpersFor = (cores) => Math.max(0, Math.min(6, Math.floor(cores) - 1));
 
+/** How long helpers wait for the next scan. */
+const IDLE_MS = 60_000;
+
 /** The candle files, the only records that a helper reads or writes. */
 const isCandleFile = (/** @type {string} */ key) => /^cache\/(?!(funding|pairs)_)[^/]+\.json$/.test(key);
 
@@ -89,16 +92,35 @@ class Helper {
 export class ScanHelpers {
   /** @type {Helper[]} */
   #helpers = [];
+  /** How many scans are under way. */
+  #scans = 0;
+  /** @type {unknown} the timer that closes the helpers once no scan has come for a while */
+  #idle;
   /** The helpers' downloads, one at a time, as a scan alone makes them. @type {Promise<unknown>} */
   #network = Promise.resolve();
 
   /**
-   * @param {{compiled: WebAssembly.Module, desktop: boolean, outside: Outside, count: number}} options
+   * @param {object} options
+   * @param {WebAssembly.Module} options.compiled
+   * @param {boolean} options.desktop
+   * @param {Outside} options.outside
+   * @param {number} options.count
+   * @param {(action: () => void, ms: number) => unknown} [options.later] the clock's timers
+   * @param {(timer: unknown) => void} [options.cancel]
    */
-  constructor({ compiled, desktop, outside, count }) {
+  constructor({
+    compiled,
+    desktop,
+    outside,
+    count,
+    later = setTimeout,
+    cancel = (timer) => clearTimeout(Number(timer)),
+  }) {
     this.start = { compiled, desktop };
     this.outside = outside;
     this.count = count;
+    this.later = later;
+    this.cancel = cancel;
   }
 
   /**
@@ -130,12 +152,18 @@ export class ScanHelpers {
         await ask("device/scan/part", `{"ticket":${ticket},"group":${next.index},"part":${part}}`);
       }
     };
+    this.#scans++;
+    this.cancel(this.#idle);
     try {
       await Promise.all(this.#ready().slice(0, waiting.length).map(work));
       return await layer.packedCallText("POST", "device/scan/join", `{"ticket":${ticket}}`, options);
     } catch (error) {
       ask("device/scan/drop", `{"ticket":${ticket}}`).catch(() => {});
       throw error;
+    } finally {
+      // Each helper's memory has grown to a group's: a minute after the last scan it is given back, while scans in a
+      // row find their helpers warm, with the candles read.
+      if (--this.#scans === 0) this.#idle = this.later(() => this.close(), IDLE_MS);
     }
   }
 

@@ -45,7 +45,7 @@ const ready = loaded.then(async (layer) => {
   await layer.start(host);
   return layer;
 });
-// A scan's groups are worked out on other cores, where there are any; the helpers start with the first scan.
+// A scan's groups are worked out on other cores, where there are any, by helpers that start with a scan.
 const helpers = loaded.then((layer) => {
   const count = typeof Worker === "function" ? helpersFor(navigator.hardwareConcurrency ?? 1) : 0;
   return count > 0 ? new ScanHelpers({ compiled: layer.compiled, desktop, outside: host, count }) : null;

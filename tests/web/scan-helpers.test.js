@@ -34,7 +34,9 @@ function fakeWorkers({ questions, lost }) {
       }
       this.#listeners.message({ data: { job, text: bytes(`"part${group}"`) } });
     }
-    terminate() {}
+    terminate() {
+      this.terminated = true;
+    }
   };
   return started;
 }
@@ -61,10 +63,23 @@ test("a scan's groups go to its helpers, longest first, and a helper that stops 
       return { text: bytes(url === "device/scan/join" ? "joined" : "null") };
     },
   };
-  const helpers = new ScanHelpers({ compiled: /** @type {any} */ (null), desktop: true, outside, count: 2 });
+  const timers = [];
+  const later = (action, ms) => timers.push({ action, ms });
+  const options = { compiled: /** @type {any} */ (null), desktop: true, outside, count: 2, later, cancel: () => {} };
+  const helpers = new ScanHelpers(options);
   const joined = new TextDecoder().decode((await helpers.scan(layer, { maxBars: 300 })).text);
 
   assert.equal(joined, "joined");
+  // The helpers are kept for the next scan for a minute, then closed.
+  assert.deepEqual(
+    timers.map(({ ms }) => ms),
+    [60_000],
+  );
+  timers[0].action();
+  assert.deepEqual(
+    started.map(({ terminated }) => terminated),
+    [true, true],
+  );
   // The longest groups first; the helper that stopped leaves its group, and the next one it took, to the worker.
   assert.deepEqual(
     started.map(({ groups }) => groups),
