@@ -113,7 +113,7 @@ export class ScanHelpers {
     desktop,
     outside,
     count,
-    later = setTimeout,
+    later = (action, ms) => setTimeout(action, ms),
     cancel = (timer) => clearTimeout(Number(timer)),
   }) {
     this.start = { compiled, desktop };
@@ -155,9 +155,11 @@ export class ScanHelpers {
     this.#scans++;
     this.cancel(this.#idle);
     try {
-      await Promise.all(this.#ready().slice(0, waiting.length).map(work));
+      // A single group is not worth a helper's start.
+      await Promise.all((waiting.length > 1 ? this.#ready().slice(0, waiting.length) : [null]).map(work));
       return await layer.packedCallText("POST", "device/scan/join", `{"ticket":${ticket}}`, options);
     } catch (error) {
+      waiting.length = 0;
       ask("device/scan/drop", `{"ticket":${ticket}}`).catch(() => {});
       throw error;
     } finally {

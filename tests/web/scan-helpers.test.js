@@ -120,3 +120,19 @@ test("a machine gets a helper for each core but one, up to six, and the page non
     false,
   ]);
 });
+
+test("a scan of one group to work out is worked out by the worker's own instance", async () => {
+  const started = fakeWorkers({ questions: [] });
+  const asked = [];
+  const layer = {
+    async packedCallText(_method, url) {
+      asked.push(url);
+      const texts = { "device/scan/start": '{"id":"s2","ticket":1,"groups":[null,40]}', "device/scan/group": '"mine"' };
+      return { text: bytes(texts[url] ?? "null") };
+    },
+  };
+  const options = { compiled: /** @type {any} */ (null), desktop: false, count: 3, later: () => 0, cancel: () => {} };
+  await new ScanHelpers({ ...options, outside: /** @type {any} */ ({}) }).scan(layer, {});
+  assert.equal(started.length, 0);
+  assert.deepEqual(asked, ["device/scan/start", "device/scan/group", "device/scan/part", "device/scan/join"]);
+});
