@@ -1,4 +1,4 @@
-// A data folder that fills up or turns read-only under the real program: the check says why it failed, the records
+// A data folder that fills up or turns read-only under the real program: a check that fails says why, the records
 // already stored are left as they were, and once there is room again the program goes on and forgets nothing.
 //
 // The folder is a small file system of its own. Mounting one takes root, which also ignores file modes; without root
@@ -11,7 +11,7 @@ import { test } from "node:test";
 import { openDesktop } from "../support/desktop.js";
 import { startStandIn } from "../support/standin.js";
 import { checkFromForm } from "./form.js";
-import { assertRecordsRead, storedFiles } from "./records.js";
+import { assertRecordsRead, storedFiles, storedJournal } from "./records.js";
 
 const isRoot = process.getuid?.() === 0;
 
@@ -55,6 +55,8 @@ const FAULTS = [
     name: "a full disk",
     needs: "mount",
     message: "No space left on device",
+    // A file's last page has room beyond its end, so a line appended to a log may still fit: it is then stored.
+    appendsMayFit: true,
     make: (dataDir) => fill(dataDir),
   },
   {
@@ -78,7 +80,7 @@ const FAULTS = [
 const texts = (dataDir) => new Map(storedFiles(dataDir).map((key) => [key, readFileSync(join(dataDir, key), "utf8")]));
 
 for (const fault of FAULTS) {
-  test(`${fault.name}: each write says why it failed, and nothing stored is lost`, async (t) => {
+  test(`${fault.name}: each write that fails says why, and nothing stored is lost`, async (t) => {
     const standIn = await startStandIn();
     const app = await openDesktop({ env: standIn.env });
     mkdirSync(app.dataDir, { recursive: true });
@@ -118,20 +120,28 @@ for (const fault of FAULTS) {
       ),
     );
     t.diagnostic(`with ${fault.name}, the two checks and the paper update said: ${said.join(" | ")}`);
-    for (const text of said)
-      assert.match(text, new RegExp(`^Не удалось сохранить \\S+ в папке данных: ${fault.message}$`));
+    const failed = new RegExp(`^Не удалось сохранить \\S+ в папке данных: ${fault.message}$`);
+    // The new series' candle file fits nowhere.
+    assert.match(said[0], failed);
+    for (const text of said.slice(1)) assert.match(text, fault.appendsMayFit && text === "" ? /^$/ : failed);
     undo();
     const afterFault = texts(app.dataDir);
     afterFault.delete("filler");
-    for (const [key, text] of stored) assert.equal(afterFault.get(key), text, `${key} changed`);
+    for (const [key, text] of stored) {
+      const now = afterFault.get(key) ?? "";
+      const appended = fault.appendsMayFit && key.endsWith(".jsonl") && now.startsWith(text) && now.endsWith("\n");
+      assert.ok(now === text || appended, `${key} changed`);
+    }
     assertRecordsRead(app.dataDir);
+    const recorded = storedJournal(app.dataDir).map(({ symbol, maxBars }) => `${symbol} ${maxBars}`);
+    assert.equal(recorded.includes("BTCUSDT 400"), said[1] === "", "a check is recorded if and only if it says so");
 
     // With room again, the next check is recorded beside the first, and a restart reads them both.
     assert.equal(await checkFromForm(app, "BTCUSDT", 700), "");
     await app.quit();
     await app.launch();
-    const records = assertRecordsRead(app.dataDir);
-    const counts = records.get("journal.json").map(({ maxBars }) => maxBars);
+    assertRecordsRead(app.dataDir);
+    const counts = storedJournal(app.dataDir).map(({ maxBars }) => maxBars);
     assert.ok(
       [500, 700].every((count) => counts.includes(count)),
       JSON.stringify(counts),
