@@ -120,6 +120,21 @@ async function timeChecks(request, runs, warmUps) {
   return times.sort((a, b) => a - b)[runs >> 1];
 }
 
+/** In the page: the first default scan, and the median of `runs` more, with the number of the scan's helpers. */
+async function timeScans(request, runs) {
+  const [{ api }, { helpersFor }] = await Promise.all([import("/ui/api.js"), import("/scan-helpers.js")]);
+  const once = async () => {
+    const start = performance.now();
+    const { combos } = await api("api/scan", request);
+    if (combos !== 912) throw new Error(`the scan has ${combos} combinations`);
+    return performance.now() - start;
+  };
+  const first = await once();
+  const times = [];
+  for (let run = 0; run < runs; run++) times.push(await once());
+  return { first, warm: times.sort((a, b) => a - b)[runs >> 1], helpers: helpersFor(navigator.hardwareConcurrency) };
+}
+
 /**
  * The body of a worker of the page that times U, the loop of bench/kernels/ that Node's rows are measured in, in
  * this page's engine. Its first message brings the kernels; it answers it once their compiled code has settled, and
@@ -336,6 +351,10 @@ async function* checksInTheProgram(journalFiles) {
     yield { name: "peak memory of the program and its web view, empty journal", mb: memory.empty, targetMb: null };
     yield { name: "the same with 55,000 journal entries", mb: memory.large, targetMb: memory.empty + 100 };
     yield { name: "the same at the first start with them, with no index yet", mb: upgradeMemory, targetMb: null };
+    // Last, as a scan's helpers hold memory of their own for a while.
+    const scans = await app.evaluate(timeScans, { maxBars: 20_000 }, 3);
+    yield { name: "the first default scan in the program, downloading its candles", ms: scans.first, targetU: null };
+    yield { name: `the default scan in the program (${scans.helpers} helpers)`, ms: scans.warm, targetU: null };
   } finally {
     await large?.close();
     await app.close();
