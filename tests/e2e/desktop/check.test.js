@@ -5,21 +5,23 @@ import { assertChecksAreRecorded } from "../../support/checks.js";
 import { startDesktop } from "../../support/desktop.js";
 import { startStandIn } from "../../support/standin.js";
 
-test("checks in the real window reach the journal, each once", async (t) => {
+/** The real window over the stand-in exchanges, closed with the test, once it is ready. */
+async function openWindow(t) {
   const standIn = await startStandIn();
   t.after(() => standIn.close());
   const app = await startDesktop({ env: standIn.env });
   t.after(() => app.close());
   await app.waitFor(() => "ready" in document.body.dataset);
+  return app;
+}
+
+test("checks in the real window reach the journal, each once", async (t) => {
+  const app = await openWindow(t);
   await assertChecksAreRecorded(app, () => storedJournal(app.dataDir));
 });
 
 test("a scan in the real window, shared among helper workers, gives each row as its own check does", async (t) => {
-  const standIn = await startStandIn();
-  t.after(() => standIn.close());
-  const app = await startDesktop({ env: standIn.env });
-  t.after(() => app.close());
-  await app.waitFor(() => "ready" in document.body.dataset);
+  const app = await openWindow(t);
   const scan = { ideas: ["sma_trend", "donchian"], symbols: ["SOLUSDT", "ETHUSDT", "BTCUSDT"], tfs: ["1D", "4h"] };
   const { helpers, rows, checks } = await app.evaluate(async (request) => {
     const { rows } = await window.quarvelApi("api/scan", request);
